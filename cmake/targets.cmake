@@ -76,6 +76,25 @@ function(tidewell_test name)
   endif()
 endfunction()
 
+# tidewell_fuzzer(<name> SOURCES <source>... [LINK <library>...] [CORPUS <folder>])
+# A libFuzzer target, in the ASan build. As a test it replays its corpus and then makes a fixed
+# number of mutations from a fixed seed; run build/asan/bin/<name> by hand to search for longer.
+function(tidewell_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CORPUS" "SOURCES;LINK")
+  if(NOT TIDEWELL_SANITIZER STREQUAL "address")
+    return()
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  tidewell_compile(${name})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  # libFuzzer writes what it finds into the first folder, which keeps the sources clean.
+  set(found ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  file(MAKE_DIRECTORY ${found})
+  add_test(NAME ${name} COMMAND ${name} -seed=1 -runs=2000 ${found} ${arg_CORPUS})
+endfunction()
+
 # tidewell_bench(<name> SOURCES <source>... [LINK <library>...])
 # A benchmark program; scripts/bench runs every bin/*_bench.exe.
 function(tidewell_bench name)

@@ -1,0 +1,160 @@
+#include "platform/images/bmp.h"
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/images/byte_reader.h"
+
+namespace tidewell {
+namespace {
+
+constexpr std::uint32_t kCoreHeaderBytes = 12;
+constexpr std::uint32_t kInfoHeaderBytes = 40;
+
+enum class Compression : std::uint32_t { None, Rle8, Rle4, BitFields };
+
+struct Header {
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;  // negative: the top row comes first
+  int BitCount = 0;
+  Compression Method = Compression::None;
+  std::uint32_t CompressedBytes = 0;
+  std::uint32_t ColorsUsed = 0;
+  int BytesPerColor = 4;
+};
+
+Header ReadHeader(ByteReader& reader) {
+  const std::uint32_t size = reader.LittleEndian(4);
+  if (size != kCoreHeaderBytes && size != kInfoHeaderBytes) throw InvalidImage("unknown header");
+  const int sizeBytes = size == kCoreHeaderBytes ? 2 : 4;
+
+  Header header;
+  header.Width = static_cast<std::int32_t>(reader.LittleEndian(sizeBytes));
+  header.Height = static_cast<std::int32_t>(reader.LittleEndian(sizeBytes));
+  reader.Skip(2);  // planes
+  header.BitCount = static_cast<int>(reader.LittleEndian(2));
+  if (size == kCoreHeaderBytes) {
+    header.BytesPerColor = 3;
+    return header;
+  }
+  header.Method = static_cast<Compression>(reader.LittleEndian(4));
+  header.CompressedBytes = reader.LittleEndian(4);
+  reader.Skip(8);  // resolution
+  header.ColorsUsed = reader.LittleEndian(4);
+  reader.Skip(4);  // important colours
+  return header;
+}
+
+bool MethodSuitsDepth(const Header& header) {
+  switch (header.Method) {
+    case Compression::None: return true;
+    case Compression::Rle8: return header.BitCount == 8;
+    case Compression::Rle4: return header.BitCount == 4;
+    case Compression::BitFields: return header.BitCount >= 16;
+  }
+  return false;
+}
+
+ChannelMasks ReadMasks(ByteReader& reader, int bitCount) {
+  std::uint32_t taken = 0;
+  const auto read = [&] {
+    const std::uint32_t mask = reader.LittleEndian(4);
+    const int width = static_cast<int>(std::bit_width(mask));
+    const bool oneRun = mask != 0 && width - std::countr_zero(mask) == std::popcount(mask);
+    if (!oneRun || width > bitCount || (mask & taken)) throw InvalidImage("impossible masks");
+    taken |= mask;
+    return mask;
+  };
+  return {read(), read(), read()};
+}
+
+std::vector<TPixelColor> ReadPalette(ByteReader& reader, const Header& header) {
+  const std::size_t implied = header.BitCount <= 8 ? 1u << header.BitCount : 0;
+  const std::size_t count = header.ColorsUsed ? header.ColorsUsed : implied;
+  ByteReader entries(reader.Take(count * header.BytesPerColor));
+  std::vector<TPixelColor> palette(std::min<std::size_t>(count, 256));
+  for (TPixelColor& color : palette) color.Bits = entries.LittleEndian(header.BytesPerColor);
+  return palette;
+}
+
+// Runs can skip pixels, so a few bytes may honestly stand for a modest image. Beyond that, believe
+// only what the longest runs could fill.
+void CheckRleSize(const Image& image, std::size_t dataBytes) {
+  constexpr std::size_t kModestPixels = 1 << 20;
+  constexpr std::size_t kPixelsPerPair = 255;
+  const std::size_t pixels = static_cast<std::size_t>(image.Width) * image.Height;
+  if (dataBytes < 2 || pixels > std::max(kModestPixels, dataBytes / 2 * kPixelsPerPair)) {
+    throw InvalidImage("too little data for the size");
+  }
+}
+
+// Whether a bitmap, which knows only the width of each channel, can describe the masks.
+bool HasPlainMasks(const Image& image) {
+  const auto [red, green, blue] = image.Masks;
+  if (image.BitCount != 16) return image.Masks == ChannelMasks{};
+  const bool packed = std::has_single_bit((red | green | blue) + 1) && red > green && green > blue;
+  return packed && std::bit_width(green) >= 8 &&
+         std::max({std::popcount(red), std::popcount(green), std::popcount(blue)}) <= 8;
+}
+
+Image WithPlainMasks(const Image& image) {
+  Image plain = Image::Shaped(image.Width, image.Height, 32);
+  plain.Allocate();
+  const int pixelBytes = image.BitCount / 8;
+  for (int y = 0; y < image.Height; ++y) {
+    for (int x = 0; x < image.Width; ++x) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, image.Row(y) + x * pixelBytes, pixelBytes);
+      const auto level = [pixel](std::uint64_t mask) {
+        return static_cast<unsigned>(((pixel & mask) * 255 + mask / 2) / mask);
+      };
+      const auto [red, green, blue] = image.Masks;
+      const auto color = TPixelColor::FromChannels(level(red), level(green), level(blue), 255);
+      std::memcpy(plain.Row(y) + x * 4, &color, 4);
+    }
+  }
+  return plain;
+}
+
+// `pixelsAt` is the file header's claim. Writers get it wrong, so it counts only where it leaves a
+// gap after the colours and all the pixels still fit.
+DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
+  const Header header = ReadHeader(reader);
+  if (!MethodSuitsDepth(header)) throw InvalidImage("unknown compression");
+  Image image = Image::Shaped(header.Width, std::abs(header.Height), header.BitCount);
+  if (header.Method == Compression::BitFields) image.Masks = ReadMasks(reader, header.BitCount);
+  image.Palette = ReadPalette(reader, header);
+
+  const bool compressed = header.Method == Compression::Rle8 || header.Method == Compression::Rle4;
+  const std::size_t dataBytes = compressed ? header.CompressedBytes : image.ByteCount();
+  const std::size_t gap = pixelsAt - std::min(pixelsAt, reader.Position());
+  if (gap + dataBytes <= reader.Remaining()) reader.Skip(gap);
+
+  if (compressed) {
+    const ByteView runs = reader.Take(dataBytes);
+    CheckRleSize(image, runs.size());
+    image.Pixels.assign(runs.begin(), runs.end());
+  } else {
+    reader.ReadRows(image, image.Stride(), header.Height < 0);
+    if (!HasPlainMasks(image)) image = WithPlainMasks(image);
+  }
+  return {std::move(image), compressed, reader.Position()};
+}
+
+}  // namespace
+
+DecodedBmp DecodeBmp(ByteView file) {
+  ByteReader reader(file);
+  if (reader.LittleEndian(2) != kBmpSignature) throw InvalidImage("not a BMP file");
+  reader.Skip(8);  // file size and reserved words
+  const std::size_t pixelsAt = reader.LittleEndian(4);
+  return Decode(reader, pixelsAt);
+}
+
+DecodedBmp DecodeDib(ByteView data) {
+  ByteReader reader(data);
+  return Decode(reader, 0);
+}
+
+}  // namespace tidewell
