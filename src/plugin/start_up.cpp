@@ -3,6 +3,12 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/base/audio_clipboard.h"
+#include "core/base/floating_point.h"
+#include "core/base/optional_functions.h"
+#include "core/base/perf_counter.h"
+#include "core/base/shared_library.h"
+
 namespace tidewell {
 namespace {
 
@@ -14,7 +20,11 @@ struct Step {
 // Each step may use everything above it, also while it stops.
 constexpr Step kSteps[] = {
     // Base services
-    {},
+    {ResetMxcsr},
+    {ReadPerfCounterFrequency},
+    {InitSharedFolders, ClearSharedFolders},
+    {BindOptionalFunctions, UnbindOptionalFunctions},
+    {RegisterAudioClipboardFormat},
 
     // The outside libraries
 

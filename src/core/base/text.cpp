@@ -1,5 +1,7 @@
 #include "core/base/text.h"
 
+#include <algorithm>
+
 #include "core/base/win32.h"
 
 namespace tidewell {
@@ -22,6 +24,11 @@ std::wstring FromUtf8(std::string_view text) {
   std::wstring result(convert(nullptr, 0), L'\0');
   convert(result.data(), static_cast<int>(result.size()));
   return result;
+}
+
+int IndexOfString(std::wstring_view text, std::span<const std::wstring_view> values) {
+  const auto found = std::ranges::find(values, text);
+  return found == values.end() ? -1 : static_cast<int>(found - values.begin());
 }
 
 }  // namespace tidewell

@@ -1,0 +1,26 @@
+#pragma once
+
+// Windows paths as text. A folder is either empty or ends in a separator, so that a file name can
+// simply be appended.
+
+#include <string>
+#include <string_view>
+
+#include "core/base/win32.h"
+
+namespace tidewell {
+
+// Leaves an empty path empty.
+void AddTrailingBackslash(std::wstring& path);
+
+std::wstring FolderOf(std::wstring_view path);
+std::wstring FileNameOf(std::wstring_view path);
+std::wstring ExtensionOf(std::wstring_view path);  // with its dot; empty when there is none
+
+// Follows links. A folder is not a file.
+bool FileExists(const std::wstring& path);
+
+// The folder of a loaded module's file, or of the executable for none. Empty on failure.
+std::wstring ModuleFolder(HMODULE module);
+
+}  // namespace tidewell
