@@ -38,4 +38,32 @@ struct TRect {
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A rectangle whose edges may cut through pixels.
+template <class Real>
+struct RealRect {
+  Real Left = 0;
+  Real Top = 0;
+  Real Right = 0;
+  Real Bottom = 0;
+
+  static constexpr RealRect From(const TRect& rect) {
+    return {Real(rect.Left), Real(rect.Top), Real(rect.Right), Real(rect.Bottom)};
+  }
+
+  constexpr Real Width() const { return Right - Left; }
+  constexpr Real Height() const { return Bottom - Top; }
+
+  constexpr RealRect Offset(Real dx, Real dy) const {
+    return {Left + dx, Top + dy, Right + dx, Bottom + dy};
+  }
+  constexpr RealRect Inflated(Real dx, Real dy) const {
+    return {Left - dx, Top - dy, Right + dx, Bottom + dy};
+  }
+
+  friend constexpr bool operator==(const RealRect&, const RealRect&) = default;
+};
+
+using TRectF = RealRect<float>;
+using TRectD = RealRect<double>;
+
 }  // namespace tidewell

@@ -1,0 +1,318 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "abi/color.h"
+#include "core/base/rect.h"
+#include "graphics/dib/drawing_options.h"
+#include "graphics/dib/pixel_routines.h"
+#include "graphics/dib/shared_image.h"
+#include "platform/gui/graphic.h"
+
+namespace tidewell {
+
+class TClipboard;
+class TQuickFont;
+class TVectorRenderer;
+struct TRoundRectPathShape;
+
+// The bitmap that everything is painted into: 1 to 32 bits per pixel, top row first.
+//
+// Coordinates are relative to a movable origin and drawing stays inside a clip rectangle, which is
+// how a control paints at its own coordinates into its window's bitmap. No drawing operation fails:
+// what lies outside the clip or the image, or needs another depth, is left undrawn.
+//
+// Assigning shares the pixels. The canvas and SetColorTable take a private copy before they write;
+// the bitmap's own drawing operations do not, so call MakeUnique first where that matters.
+//
+// The implementation is split by topic; each heading below names its file.
+class TDIB : public TGraphic {
+ public:
+  static constexpr int kBaseDPI = 96;
+
+  // Life and sharing (dib.cpp)
+
+  TDIB();
+  // Sizes below 1 become 1.
+  TDIB(int width, int height, int bitCount, Storage storage);
+  TDIB(const TDIB& source, bool copyPixels);
+  // Wraps pixels that the caller keeps alive. For bottom-up rows, pass the address of the last row
+  // and a negative stride. Such a bitmap has no device context.
+  TDIB(void* buffer, int width, int height, int stride, int bitCount);
+  ~TDIB() override;
+
+  void Clear();
+  void Assign(TPersistent* source) override;
+  void AssignTo(TPersistent& destination) override;
+  // Copies the image's top-left corner, unscaled and regardless of the origin.
+  void Draw(TCanvas& canvas, const TRect& rect) override;
+
+  const TDIBSharedImage::Ptr& Image() const { return image_; }
+  // These and whatever else brings a new image reset the clip.
+  void SetImage(TDIBSharedImage::Ptr image);
+  // Leaves private, uncompressed pixels: a section if asked for, else of the kind they were.
+  void MakeUnique(Storage storage);
+  void MakeDIBSection();
+  void MakeMemoryOnly();
+  // Follows the image after its pixels were reallocated.
+  void RefreshFromImage();
+
+  // Makes the image a section. The device context knows nothing of the origin or the clip.
+  TCanvas& GetCanvas();
+  HDC GetDC() const { return image_->DC(); }
+
+  bool GetEmpty() const override { return GetImageSize() == 0; }
+  int GetWidth() const override { return width_; }
+  int GetHeight() const override { return height_; }
+  TRect GetBounds() const { return {0, 0, width_, height_}; }
+  int BitCount() const { return bitCount_; }
+  int BytesPerPixel() const { return bitCount_ / 8; }
+  std::ptrdiff_t Stride() const { return stride_; }
+  int GetImageSize() const { return image_->ImageSize(); }
+  int DPI() const { return dpi_; }
+
+  int GetColorCount() const { return image_->ColorCount(); }
+  const TColorTable& ColorTable() const { return image_->Layout().Colors; }
+  void SetColorTable(const TColorTable& colors);
+  HPALETTE GetPalette() override { return image_->GetPaletteHandle(); }
+  void SetPalette(HPALETTE palette) override;  // takes the handle over
+
+  // These two wait for GDI to finish drawing; the two after them are for inner loops.
+  std::uint8_t* GetBits() const { return GetScanLine(0); }
+  std::uint8_t* GetScanLine(int y) const;
+  std::uint8_t* GetRow(int y) const { return bits_ + y * stride_; }
+  std::uint8_t* GetPixelAddr(int x, int y) const { return GetRow(y) + x * BytesPerPixel(); }
+
+  // Size and depth (dib_depth.cpp)
+
+  // Keeps the colour table and the kind of storage, but not the contents. A size below 1 clears.
+  void Recreate(int width, int height, int bitCount);
+  void SetWidth(int width) override;
+  void SetHeight(int height) override;
+  void SetBitCount(int bitCount);
+  void ConvertBitCount(int bitCount);  // a 32-bit result is opaque
+
+  // Clip and origin (dib_clip.cpp; see also dib_scopes.h)
+
+  const TRect& GetClipRect() const { return clip_; }
+  void SetClip(const TRect& rect, RendererSync sync = RendererSync::Yes);
+  // Both answer whether anything is left.
+  bool SetClipIntersection(const TRect& a, const TRect& b, RendererSync sync = RendererSync::Yes);
+  bool IntersectClip(const TRect& rect, RendererSync sync = RendererSync::Yes);
+  void ResetClip();
+  bool IsClipEmpty() const { return RectIsEmpty(clip_); }
+  bool ClipOverlaps(const TRect& rect) const { return RectsIntersect(rect, clip_); }
+  bool RectCoversClip(const TRect& rect) const;
+
+  // Where there are pixels to address: the whole image, or nothing while it is compressed.
+  TRect PixelBounds() const;
+  // Where drawing may go. The clip alone is not enough, since it can be set beyond the image.
+  TRect DrawableRect() const { return Intersection(clip_, PixelBounds()); }
+  // Cuts `rect` down to the drawable rectangle; false when nothing is left.
+  bool IntersectWithClip(TRect& rect) const;
+
+  TPoint Origin() const { return origin_; }
+  // The clip keeps covering the same pixels.
+  void OffsetOrigin(int dx, int dy, RendererSync sync = RendererSync::Yes);
+
+  // Anchors the 4 × 4 cells of dithers and patterns.
+  TPoint DitherOrigin() const { return dither_; }
+  void SetDitherOrigin(int x, int y) { dither_ = {x & 0xFF, y & 0xFF}; }
+  void ResetDitherOrigin() { dither_ = {}; }
+
+  // Single pixels of 24- and 32-bit bitmaps. Only the last of these clips.
+
+  TDIBPixelMode PixelMode() const { return pixelMode_; }
+  const PixelRoutines& SetPixelMode(TDIBPixelMode mode);
+  TPixelColor GetPixel(int x, int y) const { return routines_.Get(GetPixelAddr(x, y)); }
+  void SetPixel(int x, int y, TPixelColor color) { routines_.Set(GetPixelAddr(x, y), color); }
+  void BlendPixel(int x, int y, TPixelColor color, int alpha) {
+    routines_.Blend(GetPixelAddr(x, y), color, alpha);
+  }
+  void PlotPixelClipped(int x, int y, TPixelColor color);
+
+  // Blits (dib_blits.cpp): `source` of this bitmap goes to (x, y) of the destination
+
+  // Cuts a blit down to what this bitmap has and `dest` may take; false when nothing is left.
+  bool ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const;
+  // Converts to a destination of 24 or 32 bits; any other must have this bitmap's depth.
+  void CopyRectTo(TDIB& dest, int x, int y, TRect source) const;
+  void CopyBoundsTo(TDIB& dest, int x, int y, const TBounds& source) const;
+  void CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) const;
+  // Ignores the clip. (x, y) is the corner of the border, which is zeros or repeats the edge.
+  void CopyWithBorderTo(TDIB& dest, int x, int y, const TRect& source, const Margins& border,
+                        bool replicate) const;
+  // Mixes with one alpha of 0..255 for all pixels.
+  void BlendRectTo(TDIB& dest, int x, int y, TRect source, int alpha);
+  // Premultiplied source-over between 32-bit bitmaps. A negative opacity instead mixes the two by
+  // that many 256ths, whatever the source's alpha.
+  void DrawAlphaTo(TDIB& dest, int x, int y, TRect source, int opacity) const;
+  // Composes this bitmap at `alpha` with `second` at `secondAlpha`, both 0..255.
+  void AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& dest, int x, int y,
+                      TRect source, Composition operation, int alpha, int secondAlpha) const;
+
+  // These two take `source` in the image's own coordinates, regardless of the origin.
+  void CopyRectToDC(HDC dc, int x, int y, TRect source) const;
+  // A negative alpha leaves the pixels' own alpha out of it.
+  void AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha);
+
+  // Margins and resampling (dib_resize.cpp)
+
+  // A negative margin crops.
+  void AddMargins(Margins margins, MarginFill fill, TPixelColor color = {});
+  void FillMargins(const Margins& margins, MarginFill fill, TPixelColor color = {});
+  bool IsRowEmpty(int y) const;
+  bool IsColumnEmpty(int x) const;
+  // Crops a 32-bit image to its pixels that are not 0.
+  void TrimEmptyBorders();
+
+  // Ignores the clip. Both bitmaps have the same depth: 8, 24 or 32.
+  void ResizeTo(TDIB& dest, const TRect& source, const TRect& target, ResizeMapping mapping,
+                Flags<ResizeFlag> flags) const;
+  void Rescale(double xFactor, double yFactor, Flags<RescaleFlag> flags = {});
+  void RescaleUniform(double factor, Flags<RescaleFlag> flags = {});
+  void SetDPI(int dpi, Flags<RescaleFlag> flags = {});
+
+  // Fills in the pixel mode (dib_fills.cpp), for 24 and 32 bits; gradients and patterns need 32
+
+  void FillRectAlpha(TRect rect, TPixelColor color, int alpha = kFullAlpha);
+  // Edges that cut through pixels cover them in part.
+  void FillRectF(const TRectF& rect, TPixelColor color, int alpha, CoverageCurve curve);
+  void FrameRect(const TRect& rect, TPixelColor color, int alpha, int thickness);
+  void FrameRect3D(const TRect& rect, TPixelColor light, TPixelColor dark, int alpha);
+  void FillFramedRect(const TRect& rect, TPixelColor frame, TPixelColor fill, int alpha,
+                      int thickness);
+  // Vertical, and dithered against banding.
+  void FillGradientRect(TRect rect, TPixelColor top, TPixelColor bottom, int alpha,
+                        Flags<GradientFlag> flags = {});
+  void FillPatternRect(TRect rect, TPixelColor first, TPixelColor second, TPixelColor third,
+                       FillPattern pattern);
+
+  // Whole areas (dib_filters.cpp). The last three ignore the clip.
+
+  void SetAlphaOpaque(TRect rect);
+  void MultiplyOpacity(TRect rect, float factor);
+  void PremultiplyAlpha(TRect rect);
+  void UnpremultiplyAlpha(TRect rect);
+  // Changes only the pixels around which the whole mask fits into `rect`.
+  void BoxBlur(TRect rect, TPoint maskSize, TPoint anchor);
+
+  // Anti-aliased shapes in the pixel mode (dib_shapes.cpp). A pixel is sampled at its whole
+  // coordinates, and an opacity of 1 is full strength.
+
+  void DrawLineAA(float x1, float y1, float x2, float y2, float halfWidth, TPixelColor color,
+                  std::uint32_t endTrims = 0, float sharpness = 1);
+  void DrawRingAA(float centerX, float centerY, float innerRadius, float outerRadius,
+                  TPixelColor color, float opacity = 1);
+  void DrawLargeRingAA(float centerX, float centerY, float innerRadius, float outerRadius,
+                       TPixelColor color, float opacity = 1);
+  void DrawSegmentedRingAA(float centerX, float centerY, float innerRadius, float outerRadius,
+                           TPixelColor color, float opacity, const RingSegments& segments);
+  void DrawSoftDiscAA(float centerX, float centerY, float innerRadius, float outerRadius,
+                      TPixelColor color, float opacity, float falloff);
+  void DrawSoftSpot(float centerX, float centerY, float radius, float aspect, TPixelColor color,
+                    float opacity, float falloff);
+  void DrawRadialShade(float centerX, float centerY, float innerRadius, float outerRadius,
+                       TPixelColor color, float opacity, bool steep);
+  // Ignores the clip. Several threads may run it at once on separate strips.
+  void FillEllipseHighlight(TRect rect, float centerX, float centerY, float radius, float aspect,
+                            TPixelColor color, float opacity);
+
+  void FillRoundRect(const TRect& rect, int radius, TPixelColor color, int alpha,
+                     Flags<RoundCorner> corners = kAllCorners);
+  void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor top, TPixelColor bottom,
+                             int alpha, Flags<RoundCorner> corners = kAllCorners);
+  void FrameRoundRect(const TRect& rect, int radius, int thickness, TPixelColor color, int alpha,
+                      Flags<RoundCorner> corners = kAllCorners);
+
+  // The vector renderer (dib_renderer.cpp)
+
+  // Made on first use; from then on it follows the pixels, the clip and the origin.
+  TVectorRenderer& GetRenderer();
+  void AttachRenderer();
+  void FreeRenderer();
+
+  void ScaleRendererAround(float x, float y, float xFactor, float yFactor, float dx = 0,
+                           float dy = 0);
+  void RotateRendererAround(float x, float y, float angle, float dx = 0, float dy = 0);
+
+  void SetRendererGradient(TRendererColor from, TRendererColor to, float curve, int flags,
+                           int table);
+  void SetRendererGradient3(TRendererColor from, TRendererColor middle, TRendererColor to,
+                            int split, float firstCurve, float secondCurve, int flags, int table);
+  void SetRendererGradientAlpha(TRendererColor color, int from, int to, float curve, int flags,
+                                int table);
+  void SetRendererGradientShifted(TRendererColor color, int from, int to, int split, float curve,
+                                  int table);
+
+  void DrawRendererRing(double centerX, double centerY, double radius, double width);
+  void AddRoundRectPath(const TRoundRectPathShape& shape);
+
+  // Files, streams and the clipboard (dib_files.cpp). A load that fails keeps the old image.
+
+  void LoadFromFile(const std::wstring& fileName) override;
+  void SaveToFile(const std::wstring& fileName) override;
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) override;
+  void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
+  TClipboardData SaveToClipboardFormat() override;
+
+  // BMP data without the file header.
+  void ReadDIBData(TStream& stream);
+  void WriteDIBData(TStream& stream);
+
+  void LoadPNGFromFile(const std::wstring& fileName);
+  void LoadPNGFromStream(TStream& stream);
+  void SavePNGToFile(const std::wstring& fileName, bool compress = true);
+  void SavePNGToStream(TStream& stream, bool compress = true);
+  void LoadTGAFromFile(const std::wstring& fileName);
+
+  TDIBPixelFormat PixelFormat = kFormat888;  // of the next 16-bit image that Recreate makes
+  bool Premultiplied = true;
+  int TrimLeft = 0;  // the columns and rows that TrimEmptyBorders has removed so far
+  int TrimTop = 0;
+
+ protected:
+  struct FrameLayout {
+    int Count;
+    int Width;
+  };
+
+  // The frames that Rescale resamples one by one, and their new width. A plain bitmap is one frame.
+  virtual FrameLayout RescaleFrames(double xFactor);
+
+ private:
+  void AssignGraphic(TGraphic* graphic);
+  void AssignBitmap(TBitmap& bitmap);
+  void AssignClipboard(TClipboard& clipboard);
+  void AssignByDrawing(TGraphic& graphic, int bitCount);
+  void UpdateFromImage();
+  void UpdateBitsPointer();
+  // These three do nothing without a renderer.
+  void BindRendererBuffer();
+  void SyncRendererOrigin();
+  void SyncRendererClip();
+  // The pixel at (0, 0) of the image or the outside buffer, whatever the origin.
+  std::uint8_t* FirstPixel() const { return buffer_ ? buffer_ : image_->Bits(); }
+
+  TDIBSharedImage::Ptr image_ = EmptyDIBImage();
+  std::uint8_t* buffer_ = nullptr;  // outside pixels, in place of the image's
+  std::uint8_t* bits_ = nullptr;    // the pixel at the origin
+  std::ptrdiff_t stride_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  int bitCount_ = 0;
+  int dpi_ = kBaseDPI;
+  TPoint origin_;
+  TPoint dither_;
+  TRect clip_;
+  TDIBPixelMode pixelMode_ = TDIBPixelMode::Normal;
+  PixelRoutines routines_ = SelectPixelRoutines(0, pixelMode_);
+  std::unique_ptr<TCanvas> canvas_;
+  TVectorRenderer* renderer_ = nullptr;
+};
+
+}  // namespace tidewell
