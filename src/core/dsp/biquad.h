@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/dsp/frames.h"
+
+namespace tidewell {
+
+enum class BiquadType : std::int32_t {
+  None = 0,
+  LowPass = 1,
+  BandPass = 2,  // with its peak at 0 dB
+  Notch = 3,
+  HighPass = 4,
+  LowShelf = 6,
+  Peaking = 7,
+  HighShelf = 8,
+};
+
+// A second-order section, silent until it is designed:
+//
+//   y[n] = B0·x[n] + B1·x[n−1] + B2·x[n−2] − A1·y[n−1] − A2·y[n−2]
+struct TBiquadStage {
+  BiquadType DesignType = BiquadType::None;
+  double B0 = 0;
+  double B1 = 0;
+  double B2 = 0;
+  double A1 = 0;
+  double A2 = 0;
+};
+
+// Sets the coefficients for the stage's DesignType, by the usual bilinear-transform formulas.
+// `amplitude` matters to the shelves and the peak only. `alpha` is the bandwidth term; for a shelf,
+// alpha × sinW stands for the formulas' 2√A·α.
+void CalcBiquadCoefficients(TBiquadStage& stage, double amplitude, double alpha, double sinW,
+                            double cosW);
+
+inline constexpr int kMaxBiquadStages = 3;
+
+// The last two frames at the input of a cascade, then at the output of each stage. One stage's
+// output is the next one's input, so they share that history.
+using BiquadState = std::array<WideFrame, 2 * (kMaxBiquadStages + 1)>;
+
+// Runs `stageCount` copies of `stage` in series, in double precision, and flushes the state.
+// `dest` may be `source`.
+void BiquadStereo32(const TBiquadStage& stage, int stageCount, BiquadState& state,
+                    ConstStereoSpan source, StereoSpan dest);
+
+}  // namespace tidewell

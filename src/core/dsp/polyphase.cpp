@@ -1,0 +1,80 @@
+#include "core/dsp/polyphase.h"
+
+#include <algorithm>
+
+#include "core/dsp/flush.h"
+
+namespace tidewell {
+namespace {
+
+using Coefficients = std::array<double, 3>;
+constexpr Coefficients kBranchA{0.1473771136010466, 0.48246854276970014, 0.8830050257693731};
+constexpr Coefficients kBranchB{0.039151597734460045, 0.3026468483284934, 0.6746159185469639};
+
+[[gnu::always_inline]] inline WideFrame AllPass(WideFrame value, TPolyphase::Branch& last,
+                                                const Coefficients& coefficients) {
+#pragma GCC unroll 3
+  for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    const WideFrame output = last[i] + (value - last[i + 1]) * coefficients[i];
+    last[i] = value;
+    value = output;
+  }
+  return last.back() = value;
+}
+
+TPolyphase::Stage Flushed(TPolyphase::Stage stage) {
+  FlushDenormalsDouble(stage.A);
+  FlushDenormalsDouble(stage.B);
+  return stage;
+}
+
+// The kernels work on a copy of the stage, which can live in registers.
+
+void Double(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
+  auto [branchA, branchB] = stage;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const WideFrame frame = Widen(source[i]);
+    Narrow(AllPass(frame, branchB, kBranchB), dest[2 * i]);
+    Narrow(AllPass(frame, branchA, kBranchA), dest[2 * i + 1]);
+  }
+  stage = Flushed({branchA, branchB});
+}
+
+void Halve(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
+  auto [branchA, branchB] = stage;
+  for (std::size_t i = 0; i < dest.size(); ++i) {
+    const WideFrame first = AllPass(Widen(source[2 * i]), branchA, kBranchA);
+    const WideFrame second = AllPass(Widen(source[2 * i + 1]), branchB, kBranchB);
+    Narrow((first + second) * 0.5, dest[i]);
+  }
+  stage = Flushed({branchA, branchB});
+}
+
+}  // namespace
+
+void TPolyphase::SetStages(int count) {
+  stageCount_ = std::clamp(count, 0, kMaxStages);
+  Clear();
+}
+
+ConstStereoSpan TPolyphase::Upsample(ConstStereoSpan source, StereoSpan dest) {
+  dest = dest.first(source.size() * GetFactor());
+  for (int i = stageCount_ - 1; i >= 0; --i) {
+    // Every stage's output ends where the last one's will, so writing never overtakes reading.
+    const StereoSpan doubled = dest.last(source.size() * 2);
+    Double(stages_[i], source, doubled);
+    source = doubled;
+  }
+  return source;
+}
+
+StereoSpan TPolyphase::Downsample(StereoSpan source, StereoSpan dest) {
+  for (int i = stageCount_ - 1; i >= 0; --i) {
+    const StereoSpan halved = (i == 0 ? dest : source).first(source.size() / 2);
+    Halve(stages_[i], source, halved);
+    source = halved;
+  }
+  return source;
+}
+
+}  // namespace tidewell

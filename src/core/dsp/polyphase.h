@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "core/dsp/frames.h"
+
+namespace tidewell {
+
+// Resamples by a power of two, through a cascade of 2x stages. Each stage is a half-band filter
+// made of two parallel branches of three first-order all-pass sections. An object remembers one
+// stream, so going up and coming down again takes two.
+class TPolyphase {
+ public:
+  static constexpr int kMaxStages = 4;
+
+  // Also clears.
+  void SetStages(int count);
+  int GetFactor() const { return 1 << stageCount_; }
+  void Clear() { stages_ = {}; }
+
+  // Both return the frames they wrote at the start of `dest`. With no stages they write nothing and
+  // return `source`. Downsample uses `source` as its working space.
+  ConstStereoSpan Upsample(ConstStereoSpan source, StereoSpan dest);
+  StereoSpan Downsample(StereoSpan source, StereoSpan dest);
+
+  // The last frame at the input of a branch, then at the output of each of its sections.
+  using Branch = std::array<WideFrame, 4>;
+  struct Stage {
+    Branch A;
+    Branch B;
+  };
+
+ private:
+  std::array<Stage, kMaxStages> stages_{};
+  int stageCount_ = 0;
+};
+
+}  // namespace tidewell

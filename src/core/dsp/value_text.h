@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tidewell {
+
+// Values as hints show them.
+
+// 1.25 reads "125%".
+std::string PercentToText(double fraction);
+
+// From -1 to 1: "50% left", "Centered", "100% right".
+std::string PanToText(double pan);
+
+// Steps and ticks, at 48 ticks a step: 149 reads "3:05".
+std::string StepsToText(int ticks);
+
+}  // namespace tidewell
