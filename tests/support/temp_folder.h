@@ -11,9 +11,9 @@ namespace tidewell {
 class TempFolder {
  public:
   TempFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("tidewell-" + std::to_string(GetCurrentProcessId()) + "-" +
-               std::to_string(++made_))) {
+      : path_(
+            std::filesystem::temp_directory_path() /
+            ("tidewell-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made_))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directory(path_);
   }
