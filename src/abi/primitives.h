@@ -82,7 +82,7 @@ using Ipp8u = std::uint8_t;
 
 extern "C" {
 
-// The calling thread's floating-point modes. `oldMask` may be null.
+// The calling thread's floating-point modes. `oldMask`, unless null, receives the underflow mask.
 IppStatus ippSetFlushToZero(int on, unsigned* oldMask);
 IppStatus ippSetDenormAreZeros(int on);
 
