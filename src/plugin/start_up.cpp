@@ -8,6 +8,7 @@
 #include "core/base/optional_functions.h"
 #include "core/base/perf_counter.h"
 #include "core/base/shared_library.h"
+#include "graphics/fonts/font_presets.h"
 
 namespace tidewell {
 namespace {
@@ -27,6 +28,7 @@ constexpr Step kSteps[] = {
     {RegisterAudioClipboardFormat},
 
     // The outside libraries
+    {InitQuickFonts, DoneQuickFonts},
 
     // The class library
 

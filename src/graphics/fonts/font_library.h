@@ -20,4 +20,7 @@ TCacheFont* FontCache_AcquireFont(const std::wstring& path, const TQuickFontPara
 TSharedThreadBank* AcquireSharedThreadBank(std::int32_t version);
 TSharedAnimTimer* AcquireSharedAnimTimer();
 
+// Harmless for a font that has outlived the library.
+void ReleaseCacheFont(TCacheFont* font);
+
 }  // namespace tidewell

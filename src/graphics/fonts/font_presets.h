@@ -11,9 +11,9 @@
 
 namespace tidewell {
 
-// Loads the font library and builds the presets. Does nothing when they are already there.
+// Reads the installed fonts, loads the font library and builds the presets. Does nothing when they
+// are already there.
 void InitQuickFonts();
-// Every other font must be gone by now: this unloads the library.
 void DoneQuickFonts();
 
 // Letter case is ignored. Nil when there is no such preset.

@@ -1,0 +1,31 @@
+#include "graphics/fonts/thread_jobs.h"
+
+#include <new>
+
+#include "graphics/fonts/font_library.h"
+
+namespace tidewell {
+
+ThreadJobs::ThreadJobs(TSharedThreadBank& bank, int count, int firstIndex,
+                       TThreadJobCallback callback)
+    : bank_(&bank), event_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+  if (count < 1) count = bank.ThreadCount();
+  storage_ = std::make_unique<std::byte[]>(sizeof(TThreadJobs) + count * sizeof(TThreadJobItem));
+  block_ =
+      new (storage_.get()) TThreadJobs{.Count = count, .Callback = callback, .Event = event_.get()};
+  int index = firstIndex;
+  for (TThreadJobItem& item : block_->Items()) item = {.Index = index++, .Jobs = block_};
+}
+
+void ThreadJobs::Run() {
+  bank_->Start(block_);
+  bank_->Wait(block_);
+}
+
+std::unique_ptr<ThreadJobs> AcquireThreadJobs(int count, int firstIndex,
+                                              TThreadJobCallback callback) {
+  TSharedThreadBank* bank = AcquireSharedThreadBank(kThreadBankVersion);
+  return bank ? std::make_unique<ThreadJobs>(*bank, count, firstIndex, callback) : nullptr;
+}
+
+}  // namespace tidewell
