@@ -8,6 +8,9 @@
 #include "core/base/optional_functions.h"
 #include "core/base/perf_counter.h"
 #include "core/base/shared_library.h"
+#include "core/ipp/ipp_library.h"
+#include "graphics/dib/pixel_kernels.h"
+#include "graphics/dib/renderer_factory.h"
 #include "graphics/fonts/font_presets.h"
 
 namespace tidewell {
@@ -28,11 +31,14 @@ constexpr Step kSteps[] = {
     {RegisterAudioClipboardFormat},
 
     // The outside libraries
+    {[] { LoadIppLibrary(); }, UnloadIppLibrary},
+    {[] { BindVectorRenderer(); }, UnbindVectorRenderer},
     {InitQuickFonts, DoneQuickFonts},
 
     // The class library
 
     // Graphics
+    {SelectFill32},
 
     // Controls and windows
 

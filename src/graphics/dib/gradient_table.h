@@ -1,17 +1,16 @@
 #pragma once
 
-// The colour ramps of the vector renderer's gradients. A table holds four 16-bit values for each
-// entry, one per channel, and entry i is base + position[i] × slope.
+// The colour ramps of the vector renderer's gradients. Each channel of entry i is
+// base + position[i] × slope, rounded and limited to 16 bits.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "abi/flags.h"
+#include "abi/vector_renderer.h"
 
 namespace tidewell {
-
-inline constexpr int kMaxGradientEntries = 256;
 
 using TChannelValues = std::array<float, 4>;
 
@@ -20,12 +19,12 @@ enum class RampFlags : std::uint8_t {
   Exponential = 2,  // the curve is an exponential, not a cubic
 };
 
-// Positions run from 0 to 1 over the `count` entries. A positive `curve` makes them start slowly, a
-// negative one quickly.
-void FillGradientTable(std::int16_t* table, int count, const TChannelValues& base,
+// Positions run from 0 to 1 over the table, which has at most kGradientSize entries. A positive
+// `curve` makes them start slowly, a negative one quickly.
+void FillGradientTable(std::span<TGradientEntry> table, const TChannelValues& base,
                        const TChannelValues& slope, float curve, Flags<RampFlags> flags);
 
-void ExpandGradientRamp(std::span<const float> positions, std::int16_t* table,
+void ExpandGradientRamp(std::span<const float> positions, std::span<TGradientEntry> table,
                         const TChannelValues& base, const TChannelValues& slope);
 
 // Moves each value towards its cube by `amount`, which leaves 0 and 1 where they are.

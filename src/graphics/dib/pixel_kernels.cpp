@@ -5,6 +5,7 @@
 
 #include <emmintrin.h>
 
+#include "core/base/cpu.h"
 #include "core/ipp/ipp_table.h"
 
 namespace tidewell {
@@ -192,6 +193,8 @@ void Fill32IPP(void* dst, TPixelColor value, int count) {
   IppFunctionTable.ippsSet_32s(static_cast<std::int32_t>(value.Bits),
                                static_cast<std::int32_t*>(dst), count);
 }
+
+void SelectFill32() { Fill32 = DetectCpu().Avx ? Fill32IPP : Fill32SSE; }
 
 void FillColumn32(void* dst, TPixelColor value, int count, std::ptrdiff_t stride) {
   for (int y = 0; y < count; ++y) {

@@ -1,0 +1,72 @@
+#include "core/ipp/ipp_library.h"
+
+#include <bit>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/base/floating_point.h"
+#include "core/base/shared_library.h"
+#include "core/ipp/ipp_names.h"
+#include "core/ipp/ipp_table.h"
+
+namespace tidewell {
+namespace {
+
+constinit HMODULE library = nullptr;
+
+FARPROC FindExport(const std::string& name) {
+  return library ? GetProcAddress(library, name.c_str()) : nullptr;
+}
+
+// A function that nothing calls has no entry to go to.
+void StoreInTable(std::string_view name, FARPROC code) {
+#define TIDEWELL_STORE(entry) \
+  if (name == #entry) IppFunctionTable.entry.Code = std::bit_cast<decltype(&entry)>(code);
+  TIDEWELL_FOR_EACH_PRIMITIVE(TIDEWELL_STORE)
+#undef TIDEWELL_STORE
+}
+
+}  // namespace
+
+bool LoadIppLibrary() {
+  if (library) return true;
+  library = LoadSharedLibrary(L"dsp_ippv2.dll", true).release();
+  if (!library) return false;
+
+  bool complete = true;
+  for (const char* name : kIppFunctionNames) {
+    FARPROC code = nullptr;
+    complete &= BindIppFunction(code, name, false);
+    StoreInTable(name, code);
+  }
+
+  IppFunctionTable.ippSetFlushToZero(1, nullptr);
+  IppFunctionTable.ippSetDenormAreZeros(1);
+  // Whatever else the library changed while it loaded does not stay.
+  ResetFpuControlWord();
+  ResetMxcsr();
+  return complete;
+}
+
+void UnloadIppLibrary() {
+  IppFunctionTable = {};
+  if (library) FreeLibrary(std::exchange(library, nullptr));
+}
+
+HMODULE GetIppModule() { return library; }
+
+bool BindIppFunction(FARPROC& entry, const char* name, bool unloadOnFail) {
+  const std::string plain = name;
+  entry = FindExport(plain);
+  if (!entry) entry = FindExport("legacy90" + plain);
+  if (entry) return true;
+
+  if (unloadOnFail) UnloadIppLibrary();
+  const std::wstring report =
+      L"IPP function not found: " + std::wstring(plain.begin(), plain.end());
+  OutputDebugStringW(report.c_str());
+  return false;
+}
+
+}  // namespace tidewell

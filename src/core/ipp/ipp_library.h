@@ -1,0 +1,22 @@
+#pragma once
+
+// Loads the primitives library and fills IppFunctionTable from it.
+
+#include "core/base/win32.h"
+
+namespace tidewell {
+
+// True when the library has every function of kIppFunctionNames, or was loaded already. Each
+// function it lacks is reported to the debugger; a missing library is not.
+bool LoadIppLibrary();
+
+// Also unbinds the table, which would otherwise point into freed code.
+void UnloadIppLibrary();
+
+// Null while the library is not loaded.
+HMODULE GetIppModule();
+
+// Looks `name` up as it stands, then under the prefix that retired functions carry.
+bool BindIppFunction(FARPROC& entry, const char* name, bool unloadOnFail);
+
+}  // namespace tidewell
