@@ -6,8 +6,10 @@
 #include <string>
 
 #include "abi/color.h"
+#include "abi/vector_renderer.h"
 #include "core/base/rect.h"
 #include "graphics/dib/drawing_options.h"
+#include "graphics/dib/gradient_table.h"
 #include "graphics/dib/pixel_routines.h"
 #include "graphics/dib/shared_image.h"
 #include "platform/gui/graphic.h"
@@ -16,7 +18,6 @@ namespace tidewell {
 
 class TClipboard;
 class TQuickFont;
-class TVectorRenderer;
 struct TRoundRectPathShape;
 
 // The bitmap that everything is painted into: 1 to 32 bits per pixel, top row first.
@@ -230,25 +231,37 @@ class TDIB : public TGraphic {
 
   // The vector renderer (dib_renderer.cpp)
 
-  // Made on first use; from then on it follows the pixels, the clip and the origin.
+  // Made on first use; from then on it follows the pixels, the clip and the origin. Painters need
+  // test nothing: without the library they get a stand-in that draws nothing, and on a bitmap of
+  // less than 32 bits the real one draws nothing either.
   TVectorRenderer& GetRenderer();
   void AttachRenderer();
   void FreeRenderer();
 
+  // The first two add to the transform, about (x, y) and then moving by (dx, dy); the third leaves
+  // nothing of it but the origin.
   void ScaleRendererAround(float x, float y, float xFactor, float yFactor, float dx = 0,
                            float dy = 0);
   void RotateRendererAround(float x, float y, float angle, float dx = 0, float dy = 0);
+  void SyncRendererOrigin();
 
-  void SetRendererGradient(TRendererColor from, TRendererColor to, float curve, int flags,
-                           int table);
-  void SetRendererGradient3(TRendererColor from, TRendererColor middle, TRendererColor to,
-                            int split, float firstCurve, float secondCurve, int flags, int table);
-  void SetRendererGradientAlpha(TRendererColor color, int from, int to, float curve, int flags,
-                                int table);
-  void SetRendererGradientShifted(TRendererColor color, int from, int to, int split, float curve,
-                                  int table);
+  // These fill a paint's gradient table; the renderer's own operations lay the gradient out.
+  void SetRendererGradient(PaintSlot slot, TRendererColor from, TRendererColor to, float curve = 0,
+                           Flags<RampFlags> flags = {});
+  // Reaches `middle` at the entry `split`.
+  void SetRendererGradient3(PaintSlot slot, TRendererColor from, TRendererColor middle,
+                            TRendererColor to, int split, float firstCurve = 0,
+                            float secondCurve = 0, Flags<RampFlags> flags = {});
+  // One colour, lightened by `from` levels at the start and by `to` at the end.
+  void SetRendererGradientAlpha(PaintSlot slot, TRendererColor color, float from, float to,
+                                float curve = 0, Flags<RampFlags> flags = {});
+  // The same with an exponential curve, flat up to the entry `start`.
+  void SetRendererGradientShifted(PaintSlot slot, TRendererColor color, float from, float to,
+                                  int start, float curve);
 
+  // A disc in the fill paint, inside a rim in the line paint that reaches `width` further out.
   void DrawRendererRing(double centerX, double centerY, double radius, double width);
+  // Replaces the renderer's path.
   void AddRoundRectPath(const TRoundRectPathShape& shape);
 
   // Files, streams and the clipboard (dib_files.cpp). A load that fails keeps the old image.
@@ -291,9 +304,8 @@ class TDIB : public TGraphic {
   void AssignByDrawing(TGraphic& graphic, int bitCount);
   void UpdateFromImage();
   void UpdateBitsPointer();
-  // These three do nothing without a renderer.
+  // These two do nothing without a renderer.
   void BindRendererBuffer();
-  void SyncRendererOrigin();
   void SyncRendererClip();
   // The pixel at (0, 0) of the image or the outside buffer, whatever the origin.
   std::uint8_t* FirstPixel() const { return buffer_ ? buffer_ : image_->Bits(); }
