@@ -32,9 +32,9 @@ void TDelay_32FS::FeedbackStep(const GainRamp& ramp, StereoSpan echo) {
       TStereoFrame32* const out = &echo[done];
       ForEachPair(run.size(), [=](std::size_t i, auto mover) {
         const FramePair frames = FlushDenormals(apply(mover.Load(read + i), done + i));
-        mover.Store(read + i, FramePair{});
         mover.Store(write + i, mover.Load(write + i) + frames);
         mover.Store(out + i, frames);
+        mover.Store(read + i, FramePair{});
       });
     });
   });

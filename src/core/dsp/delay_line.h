@@ -83,7 +83,8 @@ class TDelay_32FS : public TBaseDelayLine<TStereoFrame32> {
   void AddChannelAt(ConstStereoSpan source, Channel channel, std::size_t offset);
 
   // Takes the first `echo.size()` frames of the read run through the matrix and FlushDenormals,
-  // adds the result at the write position, copies it to `echo`, and moves on.
+  // adds the result at the write position, copies it to `echo`, and moves on. A caller with no use
+  // for the copy passes those same frames of the read run.
   void FeedbackStep(const GainRamp& ramp, StereoSpan echo);
 };
 

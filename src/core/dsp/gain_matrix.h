@@ -16,6 +16,8 @@ struct GainMatrix {
   friend bool operator==(const GainMatrix&, const GainMatrix&) = default;
 };
 
+inline constexpr GainMatrix kUnityGain{1, 1, 0, 0};
+
 // The matrix of a run of frames: frame k is given Start + k × Step.
 struct GainRamp {
   GainMatrix Start;
@@ -23,7 +25,7 @@ struct GainRamp {
 
   bool Moves() const { return Step != GainMatrix{}; }
   bool IsSilent() const { return !Moves() && Start == GainMatrix{}; }
-  bool IsUnity() const { return !Moves() && Start == GainMatrix{1, 1, 0, 0}; }
+  bool IsUnity() const { return !Moves() && Start == kUnityGain; }
 };
 
 // Moves `current` toward `target` in a straight line over `frames` frames, or as far as `maxStep` a

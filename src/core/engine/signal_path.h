@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <vector>
+
+#include "core/dsp/polyphase.h"
+#include "core/engine/delay_bank.h"
+
+namespace tidewell {
+
+// Everything that the audio thread touches: the banks in a row beside the dry signal, with the
+// oversampler around them. It knows nothing of locks; its owner keeps Render apart from the rest.
+class SignalPath {
+ public:
+  std::atomic<float> DryGain = 0;
+  std::array<TDelayBank, kBankCount> Banks;
+
+  // The only place where a lack of memory throws.
+  SignalPath();
+
+  // Clears the oversampler.
+  void SetOversampling(bool on);
+  int OversampleFactor() const { return upsampler_.GetFactor(); }
+
+  // Makes room for blocks of this many of the host's frames at the present factor. Returns the
+  // most frames that a bank will be given at once, which is less when memory is short.
+  std::size_t Reserve(std::size_t maxBlock);
+
+  // Any length, in pieces if need be. `dest` is as long as `source` and may be the same buffer.
+  void Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) noexcept;
+
+ private:
+  enum class Buffer { In, Sum, Work, Prev, Count };
+  static constexpr auto kBufferCount = static_cast<std::size_t>(Buffer::Count);
+
+  StereoSpan Scratch(Buffer buffer, std::size_t frames);
+  void RenderPiece(ConstStereoSpan source, StereoSpan dest, float maxGainStep);
+  void RenderBanks(ConstStereoSpan in, StereoSpan sum, float maxGainStep);
+
+  TPolyphase upsampler_;
+  TPolyphase downsampler_;
+  std::vector<TStereoFrame32> scratch_;  // the four buffers, end to end; it only grows
+  std::size_t pieceFrames_ = 1;
+};
+
+}  // namespace tidewell

@@ -1,0 +1,99 @@
+#include "core/engine/state_record.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace tidewell {
+namespace {
+
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::int32_t kVersion = 16;
+// The same layout, but delay times count whole ticks.
+constexpr std::int32_t kOldestVersion = 15;
+
+// Writer and Reader offer the same three field formats, so that Transfer states the layout once.
+
+struct Writer {
+  std::span<std::byte> Rest;
+
+  template <class Value>
+  void Word(const Value& value) {
+    const auto word = static_cast<std::int32_t>(value);
+    std::memcpy(Rest.data(), &word, sizeof word);
+    Rest = Rest.subspan(sizeof word);
+  }
+  void WordSwitch(bool on) { Word(on); }
+  void ByteSwitch(bool on) {
+    Rest.front() = std::byte{on};
+    Rest = Rest.subspan(1);
+  }
+};
+
+struct Reader {
+  std::span<const std::byte> Rest;
+
+  template <class Value>
+  void Word(Value& value) {
+    std::int32_t word;
+    std::memcpy(&word, Rest.data(), sizeof word);
+    Rest = Rest.subspan(sizeof word);
+    value = static_cast<Value>(word);
+  }
+  void WordSwitch(bool& on) {
+    std::int32_t word;
+    Word(word);
+    on = word > 0;
+  }
+  void ByteSwitch(bool& on) {
+    on = Rest.front() != std::byte{0};
+    Rest = Rest.subspan(1);
+  }
+};
+
+void Transfer(auto stream, auto& version, auto& patch) {
+  stream.Word(version);
+  for (auto& param : patch.Params) stream.Word(param);
+  stream.Word(patch.SoloBank);
+  stream.WordSwitch(patch.Oversampling);
+  for (auto& bank : patch.Banks) {
+    stream.Word(bank.InFilter.Type);
+    stream.Word(bank.InFilter.Mode);
+    stream.Word(bank.FbFilter.Type);
+    stream.Word(bank.FbFilter.Mode);
+    stream.ByteSwitch(bank.InFilterPost);
+    stream.Word(bank.FbMode);
+    stream.Word(bank.GrainDivision);
+    stream.Word(bank.GrainShape);
+    stream.ByteSwitch(bank.Enabled);
+    stream.ByteSwitch(bank.FirstEcho);
+    stream.ByteSwitch(bank.TempoSync);
+  }
+}
+
+}  // namespace
+
+StateRecord EncodeState(const Patch& patch) {
+  StateRecord record{};
+  Transfer(Writer{record}, kVersion, patch);
+  return record;
+}
+
+std::optional<Patch> DecodeState(std::span<const std::byte> bytes) {
+  if (bytes.size() < kStateSize) return std::nullopt;
+  std::int32_t version = 0;
+  Patch patch;
+  Transfer(Reader{bytes}, version, patch);
+  if (version < kOldestVersion) return std::nullopt;
+
+  if (version == kOldestVersion) {
+    for (int bank = 0; bank < kBankCount; ++bank) {
+      int& time = patch.Params[ParamIndex(ParamKind::Time, bank)];
+      time = InfoOf(ParamKind::Time).Clamp(time) * kTimeUnitsPerTick;
+    }
+  }
+  return Sanitized(patch);
+}
+
+}  // namespace tidewell
