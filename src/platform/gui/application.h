@@ -53,7 +53,10 @@ class TApplication : public TComponent {
   HWND MainFormHandle() const;
   void HelpContext(int context) { Fire(OnHelp, context); }
 
-  // A hidden window for the idle timer and for menu commands.
+  // Has the form perform CM_RELEASE after the messages now waiting.
+  void PostRelease(TCustomForm& form);
+
+  // A hidden window for the idle timer, released forms and menu commands.
   HWND UtilityWindow();
 
   HWND Handle = nullptr;  // the host's window, which owns our top-level ones
@@ -71,12 +74,16 @@ class TApplication : public TComponent {
 
  private:
   friend class TMenuItem;
+  friend void StopGui();
 
   static LRESULT CALLBACK UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+  void HandleUtilityMessage(UINT msg, WPARAM wParam);
   void CollectOwnedWindows();
+  void ShowOwnedWindows(int command);
 
   std::wstring hint_;
   std::vector<HWND> ownedWindows_;
+  std::vector<Weak<TCustomForm>> releasedForms_;
   std::unordered_map<UINT, TMenuItem*> commands_;
   UINT lastCommand_ = 0;
   HWND utilityWindow_ = nullptr;

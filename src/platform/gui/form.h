@@ -84,10 +84,14 @@ class TCustomForm : public TWinControl {
   bool IsTopLevel() const { return !Parent() && !ParentWindow(); }
   HWND OwnerWindow() const;
   TCloseAction AskToClose();
+  TModalResult RunModalLoop();
   void ShowingChanged();
-  void ActivationChanged(bool active);
+  void ApplyWindowState();
+  void CenterOnScreen();
+  void WindowActivated(TMessage& message);
   void ReadWindowState();
-  void NavigateByKey(TMessage& message);
+  bool NavigateByKey(WPARAM key);
+  TWinControl& FocusTarget();
 
   Weak<TWinControl> activeControl_;
   TWindowState windowState_ = wsNormal;

@@ -3,6 +3,7 @@
 // What the mouse and the keyboard tell a control.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/base/win32.h"
 
@@ -48,6 +49,15 @@ struct TKeyEvent {
 inline constexpr WPARAM kKeysFromTouch = 0x4000;
 inline constexpr WPARAM kKeysFromPen = 0x8000;
 inline constexpr WPARAM kKeysFromPenExtra = 0x10000;
+
+// Where WM_CONTEXTMENU points when it comes from the keyboard.
+inline constexpr TPoint kContextMenuByKey{-1, -1};
+
+// The press that a double click stands for; any other message stays as it is.
+UINT AsSinglePress(UINT msg);
+
+// The button that a message presses or releases, if it is such a message.
+std::optional<TMouseButton> ButtonOf(UINT msg, WPARAM keys);
 
 // Shift, Ctrl and Alt as they were at the current message.
 TShiftState KeyboardShiftState();

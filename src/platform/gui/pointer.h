@@ -16,6 +16,7 @@ TControl* FindDragTarget(TPoint screenPos, bool allowDisabled);
 // taken from its parent) gets MouseUp() for the left button at kLostCapturePos, so every drag ends.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);
+void CancelCapture();  // takes it away in that other manner
 inline constexpr TPoint kLostCapturePos{-1, -1};
 
 // The control that last had CM_MOUSEENTER and has not had CM_MOUSELEAVE since.

@@ -7,6 +7,7 @@
 
 #include "core/base/handles.h"
 #include "platform/gui/component.h"
+#include "platform/gui/font.h"
 
 namespace tidewell {
 
@@ -63,6 +64,8 @@ class TScreen {
   // The control with the keyboard focus, when it is one of ours.
   TWinControl* ActiveControl() const { return activeControl_.get(); }
   TCustomForm* ActiveCustomForm() const { return activeForm_.get(); }
+
+  TFont DefaultFont;  // of controls that neither name nor inherit one
 
  private:
   friend class TCustomForm;

@@ -99,6 +99,9 @@ class TWinControl : public TControl {
   // for each keystroke. True when the key is consumed.
   bool DoKey(TMessage& message);
 
+  // At shut-down: no window may outlive the code that serves it.
+  static void AbandonAllWindows();
+
   bool TabStop = false;
   int TabOrder = 0;  // equal ones keep the order of WinControls()
 
@@ -136,18 +139,28 @@ class TWinControl : public TControl {
   void UpdateShowing();
   void RestackWindow();
   void WindowGone();
-  void WindowPosChanging(WINDOWPOS& pos);
+  void AbandonWindow();
+  void ReadBounds();
+  void RebuildWindow();
+  void WindowPosChanging(TMessage& message);
   void WindowPosChanged(TMessage& message);
   void SizeChanged();
   void FitToChildren();
-  void PaintTree(TMessage& message);
+  void EraseBackground(TMessage& message);
+  void PaintTree(HDC dc);
+  void PaintMessage(TMessage& message);
 
   TControl& ControlOrSelfAt(TPoint screenPos);
   bool HandleInput(TMessage& message);
   void RouteMouse(TMessage& message);
+  void TrackHover(TControl& under, TPoint pos);
   void RouteKey(TMessage& message);
   void RouteContextMenu(TMessage& message);
+  void PrepareGesture(TMessage& message);
   void RouteGesture(TMessage& message);
+  void HitTest(TMessage& message);
+  bool ClickShortCut(TMessage& message);
+  bool WantsKey(const TMessage& message);
   void AnnounceKey(TMessage& message);
   void DeliverKey(TMessage& message);
   void ChooseCursor(TMessage& message);
