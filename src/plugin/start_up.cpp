@@ -11,7 +11,9 @@
 #include "core/ipp/ipp_library.h"
 #include "graphics/dib/pixel_kernels.h"
 #include "graphics/dib/renderer_factory.h"
+#include "graphics/env/windows_helpers.h"
 #include "graphics/fonts/font_presets.h"
+#include "platform/gui/application.h"
 
 namespace tidewell {
 namespace {
@@ -36,13 +38,16 @@ constexpr Step kSteps[] = {
     {InitQuickFonts, DoneQuickFonts},
 
     // The class library
+    {StartGui, StopGui},
 
     // Graphics
+    {InitWindowsHelpers},
     {SelectFill32},
 
     // Controls and windows
 
     // The plug-in framework
+    {nullptr, FreeApplicationForms},
 };
 
 std::size_t startedSteps = 0;

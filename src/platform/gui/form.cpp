@@ -269,7 +269,8 @@ void TCustomForm::Close() {
 void TCustomForm::Release() { Application().PostRelease(*this); }
 
 TModalResult TCustomForm::ShowModal() {
-  if (Visible() || !IsTopLevel()) throw std::logic_error("Only a hidden top-level form can be modal");
+  if (Visible() || !IsTopLevel())
+    throw std::logic_error("Only a hidden top-level form can be modal");
   const Weak alive(this);
   const HWND activeBefore = GetActiveWindow();
   CancelCapture();

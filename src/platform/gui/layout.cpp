@@ -162,8 +162,9 @@ void TControl::UpdateAnchorRule() {
 
 TRect TControl::AnchoredBounds(TPoint parentSize) const {
   const auto& [placed, was] = anchorRule_;
-  const Span across = AnchoredSpan({bounds_.Left, bounds_.Right}, {placed.Left, placed.Right}, was.X,
-                                   parentSize.X, anchors_.Has(akLeft), anchors_.Has(akRight));
+  const Span across =
+      AnchoredSpan({bounds_.Left, bounds_.Right}, {placed.Left, placed.Right}, was.X, parentSize.X,
+                   anchors_.Has(akLeft), anchors_.Has(akRight));
   const Span down = AnchoredSpan({bounds_.Top, bounds_.Bottom}, {placed.Top, placed.Bottom}, was.Y,
                                  parentSize.Y, anchors_.Has(akTop), anchors_.Has(akBottom));
   return {across.Start, down.Start, across.End, down.End};
@@ -245,8 +246,8 @@ void TWinControl::Realign() {
 void TWinControl::AlignControls() {
   std::vector<Weak<TControl>> movers;
   for (TControl* child : Controls()) {
-    const bool moves = child->align_ == alNone ? child->anchors_ != TAnchors{akLeft, akTop}
-                                               : child->Visible();
+    const bool moves =
+        child->align_ == alNone ? child->anchors_ != TAnchors{akLeft, akTop} : child->Visible();
     if (moves) movers.emplace_back(child);
   }
   if (movers.empty()) return;

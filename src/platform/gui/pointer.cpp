@@ -38,7 +38,9 @@ TControl* FindDragTarget(TPoint screenPos, bool allowDisabled) {
   return child ? child : window;
 }
 
-TControl* GetCaptureControl() { return captureControl ? captureControl : FindControl(GetCapture()); }
+TControl* GetCaptureControl() {
+  return captureControl ? captureControl : FindControl(GetCapture());
+}
 
 void SetCaptureControl(TControl* control) {
   const Weak wanted(control);
