@@ -9,6 +9,7 @@
 #include "core/base/perf_counter.h"
 #include "core/base/shared_library.h"
 #include "core/ipp/ipp_library.h"
+#include "graphics/dib/bitmap_setup.h"
 #include "graphics/dib/pixel_kernels.h"
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/env/windows_helpers.h"
@@ -43,6 +44,7 @@ constexpr Step kSteps[] = {
     // Graphics
     {InitWindowsHelpers},
     {SelectFill32},
+    {InitBitmaps, DoneBitmaps},
 
     // Controls and windows
 

@@ -20,6 +20,11 @@ constexpr bool RectContainsPoint(const TRect& rect, TPoint point) {
          point.Y < rect.Bottom;
 }
 
+constexpr bool RectContainsRect(const TRect& outer, const TRect& inner) {
+  return outer.Left <= inner.Left && inner.Right <= outer.Right && outer.Top <= inner.Top &&
+         inner.Bottom <= outer.Bottom;
+}
+
 // Disjoint rectangles give one of no size.
 constexpr TRect Intersection(const TRect& a, const TRect& b) {
   const TRect common{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),

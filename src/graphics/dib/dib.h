@@ -6,6 +6,7 @@
 #include <string>
 
 #include "abi/color.h"
+#include "abi/font_cache.h"
 #include "abi/vector_renderer.h"
 #include "core/base/rect.h"
 #include "graphics/dib/drawing_options.h"
@@ -18,6 +19,7 @@ namespace tidewell {
 
 class TClipboard;
 class TQuickFont;
+class PixelGrid;
 struct TRoundRectPathShape;
 
 // The bitmap that everything is painted into: 1 to 32 bits per pixel, top row first.
@@ -77,7 +79,7 @@ class TDIB : public TGraphic {
 
   int GetColorCount() const { return image_->ColorCount(); }
   const TColorTable& ColorTable() const { return image_->Layout().Colors; }
-  void SetColorTable(const TColorTable& colors);
+  void SetColorTable(TColorTable colors);
   HPALETTE GetPalette() override { return image_->GetPaletteHandle(); }
   void SetPalette(HPALETTE palette) override;  // takes the handle over
 
@@ -108,8 +110,10 @@ class TDIB : public TGraphic {
   bool ClipOverlaps(const TRect& rect) const { return RectsIntersect(rect, clip_); }
   bool RectCoversClip(const TRect& rect) const;
 
+  // The whole image, as seen from the origin.
+  TRect ImageRect() const { return GetBounds().Offset(-origin_.X, -origin_.Y); }
   // Where there are pixels to address: the whole image, or nothing while it is compressed.
-  TRect PixelBounds() const;
+  TRect PixelBounds() const { return image_->Compressed() ? TRect{} : ImageRect(); }
   // Where drawing may go. The clip alone is not enough, since it can be set beyond the image.
   TRect DrawableRect() const { return Intersection(clip_, PixelBounds()); }
   // Cuts `rect` down to the drawable rectangle; false when nothing is left.
@@ -139,7 +143,7 @@ class TDIB : public TGraphic {
 
   // Cuts a blit down to what this bitmap has and `dest` may take; false when nothing is left.
   bool ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const;
-  // Converts to a destination of 24 or 32 bits; any other must have this bitmap's depth.
+  // Converts between depths, making the pixels opaque.
   void CopyRectTo(TDIB& dest, int x, int y, TRect source) const;
   void CopyBoundsTo(TDIB& dest, int x, int y, const TBounds& source) const;
   void CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) const;
@@ -155,7 +159,6 @@ class TDIB : public TGraphic {
   void AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& dest, int x, int y,
                       TRect source, Composition operation, int alpha, int secondAlpha) const;
 
-  // These two take `source` in the image's own coordinates, regardless of the origin.
   void CopyRectToDC(HDC dc, int x, int y, TRect source) const;
   // A negative alpha leaves the pixels' own alpha out of it.
   void AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha);
@@ -177,7 +180,7 @@ class TDIB : public TGraphic {
   void RescaleUniform(double factor, Flags<RescaleFlag> flags = {});
   void SetDPI(int dpi, Flags<RescaleFlag> flags = {});
 
-  // Fills in the pixel mode (dib_fills.cpp), for 24 and 32 bits; gradients and patterns need 32
+  // Fills in the pixel mode (dib_fills.cpp), for 24 and 32 bits
 
   void FillRectAlpha(TRect rect, TPixelColor color, int alpha = kFullAlpha);
   // Edges that cut through pixels cover them in part.
@@ -186,6 +189,9 @@ class TDIB : public TGraphic {
   void FrameRect3D(const TRect& rect, TPixelColor light, TPixelColor dark, int alpha);
   void FillFramedRect(const TRect& rect, TPixelColor frame, TPixelColor fill, int alpha,
                       int thickness);
+
+  // The same for 32 bits only (dib_patterns.cpp)
+
   // Vertical, and dithered against banding.
   void FillGradientRect(TRect rect, TPixelColor top, TPixelColor bottom, int alpha,
                         Flags<GradientFlag> flags = {});
@@ -200,6 +206,14 @@ class TDIB : public TGraphic {
   void UnpremultiplyAlpha(TRect rect);
   // Changes only the pixels around which the whole mask fits into `rect`.
   void BoxBlur(TRect rect, TPoint maskSize, TPoint anchor);
+
+  // Text on 32-bit bitmaps (dib_text.cpp)
+
+  // With a write-back flag these answer the laid-out rectangle, otherwise `rect`.
+  TTextRect DrawTextF(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
+                      TTextFlags flags, TPixelColor color, int opacity = kFullAlpha);
+  TRect DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect,
+                 TTextFlags flags, TPixelColor color, int opacity = kFullAlpha);
 
   // Anti-aliased shapes in the pixel mode (dib_shapes.cpp). A pixel is sampled at its whole
   // coordinates, and an opacity of 1 is full strength.
@@ -301,7 +315,14 @@ class TDIB : public TGraphic {
   void AssignGraphic(TGraphic* graphic);
   void AssignBitmap(TBitmap& bitmap);
   void AssignClipboard(TClipboard& clipboard);
-  void AssignByDrawing(TGraphic& graphic, int bitCount);
+  void AssignByDrawing(TGraphic& graphic, const ImageLayout& layout);
+  // What Recreate would make.
+  ImageLayout LayoutFor(int width, int height, int bitCount) const;
+  bool HasLayout(const ImageLayout& layout) const;
+  // The image itself, or an expanded copy when it is compressed.
+  TDIBSharedImage::Ptr PlainImage() const;
+  PixelGrid Grid() const;
+  void CopyConvertedTo(TDIB& dest, int x, int y, const TRect& source) const;
   void UpdateFromImage();
   void UpdateBitsPointer();
   // These two do nothing without a renderer.

@@ -122,12 +122,7 @@ void TDIB::SaveToStream(TStream& stream) {
 void TDIB::WriteDIBData(TStream& stream) {
   if (GetEmpty()) return;
   if (!image_->MemoryOnly()) GdiFlush();
-  const BITMAPINFO* info = image_->BitmapInfo();
-  BITMAPINFOHEADER header = info->bmiHeader;
-  // Runs start at the bottom row, and a header that said otherwise would turn the picture over.
-  if (image_->Compressed()) header.biHeight = height_;
-  stream.Write(&header, sizeof header);
-  stream.Write(info->bmiColors, image_->BitmapInfoSize() - sizeof header);
+  stream.Write(image_->BitmapInfo(), image_->BitmapInfoSize());
   stream.Write(image_->Bits(), GetImageSize());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "abi/flags.h"
+#include "abi/rect.h"
 
 namespace tidewell {
 
@@ -30,6 +31,8 @@ struct TBounds {
   int Y = 0;
   int Width = 0;
   int Height = 0;
+
+  constexpr TRect Rect() const { return TRect::Sized(X, Y, Width, Height); }
 };
 
 enum class MarginFill { Color, RepeatEdge, None };

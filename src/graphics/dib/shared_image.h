@@ -29,7 +29,8 @@ class TDIBSharedImage {
  public:
   using Ptr = std::shared_ptr<TDIBSharedImage>;
 
-  TDIBSharedImage() = default;  // empty
+  // Empty. The kind of storage is remembered for the image that takes its place.
+  explicit TDIBSharedImage(Storage storage = Storage::MemoryOnly) : storage_(storage) {}
   TDIBSharedImage(const TDIBSharedImage&) = delete;
   TDIBSharedImage& operator=(const TDIBSharedImage&) = delete;
   ~TDIBSharedImage();
@@ -52,7 +53,7 @@ class TDIBSharedImage {
   std::uint8_t* Bits() const { return bits_; }
   std::ptrdiff_t Stride() const { return StrideOf(layout_.Width, layout_.BitCount); }
   int ImageSize() const { return static_cast<int>(info_.Header.biSizeImage); }  // 0 when empty
-  Storage Kind() const { return dc_ ? Storage::Section : Storage::MemoryOnly; }
+  Storage Kind() const { return storage_; }
   bool MemoryOnly() const { return Kind() == Storage::MemoryOnly; }
   bool Compressed() const;
   HDC DC() const { return dc_.get(); }
@@ -61,6 +62,9 @@ class TDIBSharedImage {
   const BITMAPINFO* BitmapInfo() const { return reinterpret_cast<const BITMAPINFO*>(&info_); }
   int HeaderSize() const;
   int BitmapInfoSize() const { return HeaderSize() + ColorCount() * sizeof(RGBQUAD); }
+
+  // Unscaled. `source` lies inside the image, which is not compressed.
+  void CopyToDC(HDC dc, int x, int y, const TRect& source, DWORD rasterOperation) const;
 
   HPALETTE GetPaletteHandle();  // lent; none above 8 bits per pixel
   void SetColorTable(const TColorTable& colors);
@@ -73,7 +77,9 @@ class TDIBSharedImage {
 
   void Describe(const ImageLayout& layout);
   void AllocMemory(std::size_t size);
+  void AllocSection();
 
+  Storage storage_;
   ImageLayout layout_;
   Info info_{};
   OwnedMemoryDC dc_;
@@ -84,6 +90,9 @@ class TDIBSharedImage {
   HPALETTE palette_ = nullptr;  // from the palette manager, once asked for
   bool paletteChanged_ = true;
 };
+
+// What to call the pixel at `device` when drawing on `dc`, whose own origin may have been moved.
+TPoint LogicalPoint(HDC dc, TPoint device);
 
 // The one image of all empty bitmaps. Nothing writes to it.
 const TDIBSharedImage::Ptr& EmptyDIBImage();

@@ -1,0 +1,50 @@
+#include "core/base/rounding.h"
+#include "graphics/dib/dib.h"
+#include "graphics/fonts/quick_font.h"
+
+namespace tidewell {
+namespace {
+
+TRect Rounded(const TTextRect& rect) {
+  return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
+}
+
+}  // namespace
+
+TTextRect TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
+                          TTextFlags flags, TPixelColor color, int opacity) {
+  const bool writesBack = flags.HasAny(kTextWriteBack);
+  TRect area = DrawableRect();
+  if (flags.Has(TextFlags::ClipToRect)) {
+    IntersectRectInPlace(area, Rounded(rect));
+    if (RectIsEmpty(area)) return writesBack ? TTextRect{} : rect;
+  }
+  if (opacity <= 0 || bitCount_ != 32 || RectIsEmpty(area)) {
+    if (!writesBack) return rect;
+    flags.Set(TextFlags::MeasureOnly);
+    area = {};
+  }
+
+  TFontRenderRequest request{.Pixels = GetPixelAddr(area.Left, area.Top),
+                             .Stride = static_cast<std::int32_t>(stride_),
+                             .ClipWidth = area.Width(),
+                             .ClipHeight = area.Height(),
+                             .Rect = rect.Offset(-area.Left, font.YOffset() - area.Top),
+                             .Text = text.c_str(),
+                             .Color = color,
+                             .Opacity = opacity,
+                             .Layout = flags};
+  font.Render(request);
+  if (!writesBack) return rect;
+  // The ink is reported where it really lies; the layout as if the font had no offset.
+  const bool inkOnly = (flags & kTextWriteBack) == TextFlags::ReturnInk;
+  return request.Rect.Offset(area.Left, area.Top - (inkOnly ? 0 : font.YOffset()));
+}
+
+TRect TDIB::DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect,
+                     TTextFlags flags, TPixelColor color, int opacity) {
+  const auto [left, top, right, bottom] = TRectD::From(rect);
+  return Rounded(DrawTextF(font, text, {left, top, right, bottom}, flags, color, opacity));
+}
+
+}  // namespace tidewell

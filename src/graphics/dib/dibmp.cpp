@@ -1,0 +1,59 @@
+#include "graphics/dib/dibmp.h"
+
+#include <algorithm>
+
+#include "core/base/rounding.h"
+
+namespace tidewell {
+
+void TDIBmp::Assign(TPersistent* source) {
+  if (const auto* strip = dynamic_cast<TDIBmp*>(source)) {
+    SetQVCount(strip->qvCount_);
+    DrawMode = strip->DrawMode;
+  }
+  TDIB::Assign(source);
+}
+
+void TDIBmp::SetQVCount(int value) {
+  qvCount_ = value;
+  Changed();
+}
+
+int TDIBmp::GetFrameCount() const { return qvCount_ >= 0 ? qvCount_ : -(GetWidth() / qvCount_); }
+
+TDIBmp::FrameSpan TDIBmp::GetFrameSpan(int index) const {
+  const double pitch = qvCount_ > 0 ? static_cast<double>(GetWidth()) / qvCount_ : -1.0 * qvCount_;
+  return {index <= 0 ? -index : RoundUp(index * pitch), RoundUp(pitch)};
+}
+
+TRect TDIBmp::GetFrameRect(int index) const {
+  const FrameSpan span = GetFrameSpan(index);
+  return TRect::Sized(span.Left, 0, span.Width, GetHeight());
+}
+
+void TDIBmp::DrawTo(TDIB& dest, int x, int y, TRect source) {
+  if (!UsesAlpha()) {
+    CopyRectTo(dest, x, y, source);
+  } else if (dest.BitCount() == 32) {
+    DrawAlphaTo(dest, x, y, source, kFullAlpha);
+  } else {
+    BlendRectTo(dest, x, y, source, kFullAlpha);
+  }
+}
+
+void TDIBmp::DrawToDC(HDC dc, int x, int y, const TBounds& source) {
+  if (UsesAlpha()) {
+    AlphaBlendToDC(dc, x, y, source.Rect(), kFullAlpha);
+  } else {
+    CopyRectToDC(dc, x, y, source.Rect());
+  }
+}
+
+TDIB::FrameLayout TDIBmp::RescaleFrames(double xFactor) {
+  const int count = GetFrameCount();
+  const int width = std::max(Round(GetFrameWidth() * xFactor), 1);
+  if (qvCount_ < 0) qvCount_ = -width;
+  return count > 0 ? FrameLayout{count, width} : TDIB::RescaleFrames(xFactor);
+}
+
+}  // namespace tidewell

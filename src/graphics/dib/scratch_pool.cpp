@@ -1,0 +1,59 @@
+#include "graphics/dib/scratch_pool.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "core/base/scope_guard.h"
+
+namespace tidewell {
+namespace {
+
+// The clip of a bitmap that is not on loan. It is empty, so a late user draws nothing.
+constexpr TRect kFreeMark{.Left = INT_MAX};
+
+constinit std::vector<std::unique_ptr<TDIB>> pool;
+
+bool IsFree(const std::unique_ptr<TDIB>& bitmap) { return bitmap->GetClipRect() == kFreeMark; }
+
+void Reallocate(TDIB& bitmap, int width, int height) {
+  const ScopeExit refresh([&] { bitmap.RefreshFromImage(); });
+  bitmap.Image()->AllocBits(width, height);
+}
+
+}  // namespace
+
+ScratchDIB GetScratchDIB(int width, int height, Storage storage) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  for (const auto& bitmap : pool) {
+    if (!IsFree(bitmap) || (storage == Storage::Section && bitmap->Image()->MemoryOnly())) continue;
+    if (bitmap->GetWidth() < width || bitmap->GetHeight() < height) {
+      Reallocate(*bitmap, width, height);
+    }
+    bitmap->SetClip({0, 0, width, height});
+    return ScratchDIB(bitmap.get());
+  }
+  return ScratchDIB(pool.emplace_back(std::make_unique<TDIB>(width, height, 32, storage)).get());
+}
+
+void ReleaseScratchDIB(TDIB* bitmap) {
+  if (!bitmap) return;
+  if (bitmap->Image().use_count() > 1 || bitmap->BitCount() != 32) {
+    // Its pixels now belong to another bitmap too, or are no longer of the pool's kind.
+    std::erase_if(pool, [bitmap](const auto& each) { return each.get() == bitmap; });
+    return;
+  }
+  if (bitmap->Image()->MemoryOnly()) {
+    bitmap->Image()->FreeBits();
+    bitmap->RefreshFromImage();
+  }
+  bitmap->SetClip(kFreeMark, RendererSync::No);
+}
+
+void ClearScratchDIBs() {
+  std::erase_if(pool, IsFree);
+  pool.shrink_to_fit();
+}
+
+}  // namespace tidewell
