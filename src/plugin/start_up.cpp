@@ -13,6 +13,8 @@
 #include "graphics/dib/pixel_kernels.h"
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/env/windows_helpers.h"
+#include "graphics/env/auto_repeat.h"
+#include "graphics/env/quick_timer.h"
 #include "graphics/fonts/font_presets.h"
 #include "platform/gui/application.h"
 
@@ -45,6 +47,8 @@ constexpr Step kSteps[] = {
     {InitWindowsHelpers},
     {SelectFill32},
     {InitBitmaps, DoneBitmaps},
+    {.Stop = DestroyTimerWindow},
+    {.Stop = FreeAutoRepeat},
 
     // Controls and windows
 

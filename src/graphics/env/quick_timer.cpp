@@ -1,0 +1,186 @@
+#include "graphics/env/quick_timer.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/base/win32.h"
+
+#include <mmsystem.h>
+
+#include "core/base/handles.h"
+#include "core/base/optional_functions.h"
+#include "core/base/perf_counter.h"
+#include "core/base/quick_list.h"
+#include "graphics/fonts/frame_period.h"
+
+namespace tidewell {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TTimerWindow";
+constexpr UINT kTickMessage = 36860;  // wParam: the timer; lParam: the ticks it has missed
+
+constinit OwnedWindow timerWindow;
+
+// Anyone can post to a window, so a tick counts only when it names one of these.
+constinit TQuickList<TQuickTimer> runningTimers(ListOrder::Unordered);
+
+OwnedWindow CreateTimerWindow(WNDPROC procedure) {
+  // An earlier load of this library may have left the class behind, with a dead procedure.
+  UnregisterClassW(kWindowClass, ThisModule());
+  const WNDCLASSW windowClass{
+      .lpfnWndProc = procedure, .hInstance = ThisModule(), .lpszClassName = kWindowClass};
+  if (!RegisterClassW(&windowClass)) return nullptr;
+  return OwnedWindow(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     ThisModule(), nullptr));
+}
+
+void PostTick(WPARAM timer, LPARAM missed) {
+  PostMessageW(timerWindow.get(), kTickMessage, timer, missed);
+}
+
+// A queue can only be emptied from the front, so the ticks of other timers go round once more.
+void PurgeTickMessages(const TQuickTimer* timer) {
+  std::vector<MSG> others;
+  std::optional<int> exitCode;
+  MSG message;
+  while (PeekMessageW(&message, timerWindow.get(), kTickMessage, kTickMessage,
+                      PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    if (message.message == WM_QUIT) {
+      exitCode = static_cast<int>(message.wParam);
+    } else if (message.wParam != reinterpret_cast<WPARAM>(timer)) {
+      others.push_back(message);
+    }
+  }
+  for (const MSG& other : others) PostTick(other.wParam, other.lParam);
+  if (exitCode) PostQuitMessage(*exitCode);
+}
+
+int NextVideoDelay(int interval) {
+  DWM_TIMING_INFO timing{};
+  LARGE_INTEGER now;
+  if (FAILED(GetDwmTimingInfo(nullptr, timing)) || !QueryPerformanceCounter(&now) ||
+      timing.qpcRefreshPeriod == 0) {
+    return interval;
+  }
+  return VideoTickDelay(interval, static_cast<std::int64_t>(timing.qpcVBlank) - now.QuadPart,
+                        static_cast<std::int64_t>(timing.qpcRefreshPeriod));
+}
+
+}  // namespace
+
+TQuickTimer::~TQuickTimer() {
+  TQuickTimer::Stop();
+  SetResolution(-1);
+}
+
+void TQuickTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  if (!enabled) Stop();
+  enabled_ = enabled && Start();
+}
+
+void TQuickTimer::SetInterval(int interval) {
+  if (interval == interval_) return;
+  Stop();
+  interval_ = interval;
+  if (enabled_) Start();
+}
+
+void TQuickTimer::SetResolution(int resolution) {
+  if (resolution == resolution_) return;
+  if (activePeriod_ >= 0) timeEndPeriod(activePeriod_);
+  resolution_ = activePeriod_ = resolution;
+  if (resolution < 0) return;
+
+  if (TIMECAPS limits; timeGetDevCaps(&limits, sizeof limits) == TIMERR_NOERROR) {
+    activePeriod_ = std::min(std::max<UINT>(resolution, limits.wPeriodMin), limits.wPeriodMax);
+  }
+  timeBeginPeriod(activePeriod_);
+}
+
+bool TQuickTimer::Start() {
+  Stop();
+  if (!timerWindow) timerWindow = CreateTimerWindow(TimerWindowProc);
+  if (!timerWindow) return false;
+
+  WAITORTIMERCALLBACK callback = NoOverflow ? PostTimerTickCoalesced : PostTimerTick;
+  if (Mode == QT_Video && PerfCounterFrequency != 0 && GetAnimFramePeriod(0) > 0) {
+    callback = PostTimerTickVideo;
+  }
+
+  runningTimers.Add(this);
+  if (CreateTimerQueueTimer(&handle_, nullptr, callback, this, interval_, interval_,
+                            WT_EXECUTEINTIMERTHREAD)) {
+    return true;
+  }
+  runningTimers.Remove(this);
+  return false;
+}
+
+void TQuickTimer::Stop() {
+  if (!runningTimers.Remove(this)) return;
+  const HANDLE waitForCallback = INVALID_HANDLE_VALUE;
+  DeleteTimerQueueTimer(nullptr, handle_, waitForCallback);
+  handle_ = nullptr;
+  PurgeTickMessages(this);
+  pending_ = false;
+  dropped_ = 0;
+}
+
+void TQuickTimer::PostTimerTick(void* timer, BOOLEAN) {
+  PostTick(reinterpret_cast<WPARAM>(timer), 0);
+}
+
+void TQuickTimer::PostTimerTickCoalesced(void* timer, BOOLEAN) {
+  auto& self = *static_cast<TQuickTimer*>(timer);
+  if (self.pending_.exchange(true)) {
+    ++self.dropped_;
+  } else {
+    PostTick(reinterpret_cast<WPARAM>(timer), self.dropped_.exchange(0));
+  }
+}
+
+void TQuickTimer::PostTimerTickVideo(void* timer, BOOLEAN fired) {
+  PostTimerTickCoalesced(timer, fired);
+  const auto& self = *static_cast<TQuickTimer*>(timer);
+  const int delay = NextVideoDelay(self.interval_);
+  ChangeTimerQueueTimer(nullptr, self.handle_, delay, delay);
+}
+
+LRESULT TQuickTimer::TimerWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  if (msg != kTickMessage) return DefWindowProcW(window, msg, wParam, lParam);
+  auto* const timer = reinterpret_cast<TQuickTimer*>(wParam);
+  if (runningTimers.Contains(timer)) timer->Deliver(static_cast<int>(lParam));
+  return 0;
+}
+
+void TQuickTimer::Deliver(int missed) noexcept {
+  const Weak alive(this);
+  if (!alive) return;
+  missed_ = missed;
+  try {
+    Fire(OnTimer, *this);
+  } catch (...) {
+    // The host's message loop is no place for it, and the next tick may fare better.
+  }
+  if (!alive) return;
+  pending_ = false;
+  missed_ = 0;
+}
+
+int VideoTickDelay(int interval, std::int64_t toBlank, std::int64_t refreshPeriod) {
+  constexpr int kMsPerSecond = 1000;
+  constexpr int kMarginMs = 2;
+  const std::int64_t wanted = interval * PerfCounterFrequency / kMsPerSecond;
+  toBlank += refreshPeriod * ((wanted + refreshPeriod / 2 - toBlank) / refreshPeriod);
+  const std::int64_t delay = toBlank * kMsPerSecond / PerfCounterFrequency + kMarginMs;
+  return static_cast<int>(std::min(std::max<std::int64_t>(delay, 1), std::int64_t{interval} * 3 / 2));
+}
+
+void DestroyTimerWindow() {
+  timerWindow.reset();
+  UnregisterClassW(kWindowClass, ThisModule());
+}
+
+}  // namespace tidewell
