@@ -216,25 +216,35 @@ class TDIB : public TGraphic {
                  TTextFlags flags, TPixelColor color, int opacity = kFullAlpha);
 
   // Anti-aliased shapes in the pixel mode (dib_shapes.cpp). A pixel is sampled at its whole
-  // coordinates, and an opacity of 1 is full strength.
+  // coordinates, and an opacity of 1 is full strength. An edge fades over the pixel inside its
+  // radius or half width, so a shape looks half a pixel smaller than these say.
 
+  // Has round caps. A sharpness below 1 also limits the opacity.
   void DrawLineAA(float x1, float y1, float x2, float y2, float halfWidth, TPixelColor color,
-                  std::uint32_t endTrims = 0, float sharpness = 1);
+                  LineTrims trims = {}, float sharpness = 1);
+  // An inner radius of 1 or less gives a disc.
   void DrawRingAA(float centerX, float centerY, float innerRadius, float outerRadius,
                   TPixelColor color, float opacity = 1);
+  // The same shape, computed only along its edges.
   void DrawLargeRingAA(float centerX, float centerY, float innerRadius, float outerRadius,
                        TPixelColor color, float opacity = 1);
   void DrawSegmentedRingAA(float centerX, float centerY, float innerRadius, float outerRadius,
                            TPixelColor color, float opacity, const RingSegments& segments);
+  // These two fade outward: evenly with a falloff of 0, and ever sooner as it grows. An aspect is
+  // the vertical radius over the horizontal one.
   void DrawSoftDiscAA(float centerX, float centerY, float innerRadius, float outerRadius,
                       TPixelColor color, float opacity, float falloff);
   void DrawSoftSpot(float centerX, float centerY, float radius, float aspect, TPixelColor color,
                     float opacity, float falloff);
+  // Grows from nothing at the inner radius, evenly or (`steep`) with the fourth power.
   void DrawRadialShade(float centerX, float centerY, float innerRadius, float outerRadius,
                        TPixelColor color, float opacity, bool steep);
-  // Ignores the clip. Several threads may run it at once on separate strips.
+  // Multiplies 32-bit pixels by the colour's alpha / 256 on the ellipse, and by `opacity` more at
+  // its centre. Ignores the clip. Several threads may run it at once on separate strips.
   void FillEllipseHighlight(TRect rect, float centerX, float centerY, float radius, float aspect,
                             TPixelColor color, float opacity);
+
+  // Round rectangles (dib_round_rects.cpp). The radius is at most half the shorter side.
 
   void FillRoundRect(const TRect& rect, int radius, TPixelColor color, int alpha,
                      Flags<RoundCorner> corners = kAllCorners);

@@ -87,6 +87,30 @@ inline constexpr Flags<RoundCorner> kBottomCorners{RoundCorner::BottomLeft,
                                                    RoundCorner::BottomRight};
 inline constexpr Flags<RoundCorner> kAllCorners = kTopCorners | kBottomCorners;
 
-struct RingSegments;
+// How far each end of a line is drawn back, in 255ths of its half width. A full trim makes the
+// round cap end on the point given.
+struct LineTrims {
+  std::uint8_t Start = 0;
+  std::uint8_t End = 0;
+};
+
+// What shapes a segmented ring's opacity, which starts as a triangle wave round the circle.
+enum class SegmentFlag : std::uint8_t {
+  Linear = 0x1,      // otherwise the wave is squared
+  Squared = 0x2,     // once more, after a negative bias
+  Eased = 0x4,       // then rounded at both ends
+  FadeInward = 0x8,  // to nothing at the centre
+  Grooved = 0x10,    // concentric grooves, as in turned metal
+  Sideways = 0x20,   // no wave, but a rise from the vertical axis to the horizontal one
+};
+
+struct RingSegments {
+  int Count = 1;
+  Flags<SegmentFlag> Style;
+  float StartAngle = 0;     // radians
+  float WaveFrequency = 1;  // grooves in two pixels of radius
+  float WaveAmount = 0;     // their depth, 0..1
+  float Bias = 0;           // above 0 lifts the gaps; between -1 and 0 widens them
+};
 
 }  // namespace tidewell

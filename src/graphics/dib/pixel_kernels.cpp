@@ -99,6 +99,11 @@ Pair TimesWide256ths(Pair bytes, Pair factors) {
   return _mm_mulhi_epu16(_mm_slli_epi16(bytes, 8), factors);
 }
 
+Pair Lerp(Pair from, Pair to, Pair share) {
+  const Pair rest = _mm_sub_epi16(Lanes(256), share);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(to, share), _mm_mullo_epi16(from, rest)), 8);
+}
+
 Pair SourceOver(Pair src, Pair dst) {
   constexpr int kAlphaLane = _MM_SHUFFLE(3, 3, 3, 3);
   const Pair alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, kAlphaLane), kAlphaLane);
@@ -116,6 +121,20 @@ SpreadValues Spread(__m128i values) {
   const __m128i words = _mm_packs_epi32(values, values);
   const __m128i doubled = _mm_unpacklo_epi16(words, words);
   return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
+}
+
+// dst = combine(dst, colour, alpha), a pair at a time.
+void PlotRow(void* dst, int count, TPixelColor color, const std::int32_t* alphas, auto combine) {
+  const Pair colors = Low(_mm_set1_epi32(static_cast<int>(color.Bits)));
+  const auto limit = [](Pair alpha) {
+    return _mm_max_epi16(_mm_min_epi16(alpha, Lanes(256)), Lanes(0));
+  };
+  WriteRow(dst, count, [=](Group group) {
+    const SpreadValues alpha = Spread(group.Read(alphas));
+    const __m128i under = group.Read(dst);
+    return _mm_packus_epi16(combine(Low(under), colors, limit(alpha.Low)),
+                            combine(High(under), colors, limit(alpha.High)));
+  });
 }
 
 Pair Modulate(Pair bytes, Pair signedFactors, Pair dither) {
@@ -142,11 +161,8 @@ void BlendPremulRowsOpacity(const void* src, void* dst, int width, int height,
 
 void LerpRows(const void* src, void* dst, int width, int height, std::ptrdiff_t srcStride,
               std::ptrdiff_t dstStride, int opacity) {
-  CombineRows(src, dst, width, height, srcStride, dstStride, [=](Pair over, Pair under) {
-    const Pair sum = _mm_add_epi16(_mm_mullo_epi16(over, Lanes(opacity)),
-                                   _mm_mullo_epi16(under, Lanes(256 - opacity)));
-    return _mm_srli_epi16(sum, 8);
-  });
+  CombineRows(src, dst, width, height, srcStride, dstStride,
+              [=](Pair over, Pair under) { return Lerp(under, over, Lanes(opacity)); });
 }
 
 void ScalePixels32(const void* src, void* dst, int count, int factor) {
@@ -222,6 +238,23 @@ void AddLevelsRow32(const void* src, void* dst, int count, const std::int32_t* l
   WriteRow(dst, count, [=](Group group) {
     const SpreadValues spread = Spread(group.Read(levels));
     return _mm_adds_epu8(group.Read(src), _mm_packus_epi16(spread.Low, spread.High));
+  });
+}
+
+void BlendColorRow32(void* dst, int count, TPixelColor color, const std::int32_t* alphas) {
+  PlotRow(dst, count, color, alphas,
+          [](Pair under, Pair over, Pair alpha) { return Lerp(under, over, alpha); });
+}
+
+void AddColorRow32(void* dst, int count, TPixelColor color, const std::int32_t* alphas) {
+  PlotRow(dst, count, color, alphas, [](Pair under, Pair over, Pair alpha) {
+    return _mm_add_epi16(under, Times256ths(over, alpha));
+  });
+}
+
+void SubColorRow32(void* dst, int count, TPixelColor color, const std::int32_t* alphas) {
+  PlotRow(dst, count, color, alphas, [](Pair under, Pair over, Pair alpha) {
+    return _mm_sub_epi16(under, Times256ths(over, alpha));
   });
 }
 

@@ -51,6 +51,11 @@ void FillPatternRow32(const TPixelPattern& pattern, void* dst, int count);
 // Adds one level per pixel, limited to 0..255, to all of its bytes.
 void AddLevelsRow32(const void* src, void* dst, int count, const std::int32_t* levels);
 
+// A colour at one alpha per pixel, limited to 0..256: mixed into the row, added or subtracted.
+void BlendColorRow32(void* dst, int count, TPixelColor color, const std::int32_t* alphas);
+void AddColorRow32(void* dst, int count, TPixelColor color, const std::int32_t* alphas);
+void SubColorRow32(void* dst, int count, TPixelColor color, const std::int32_t* alphas);
+
 // Scales each pixel by its coverage, where 16384 is one. `dither`, in 64ths of a level, is added
 // before rounding down.
 void ModulateRow32Dithered(const void* src, void* dst, int count, const float* coverage,
