@@ -49,7 +49,7 @@ enum class TextFlags : std::uint32_t {
   Top = 0,
   Baseline = 0x8,  // the first baseline lies on the rectangle's top edge
   Bottom = 0x10,
-  CenterV = 0x18,      // centres the whole line, with the room for accents and descenders
+  CenterV = 0x18,      // centres text in mixed case
   CenterUpper = 0x20,  // centres the capitals
   CenterGlyph = 0x28,  // centres the ink of this very text
   VerticalMask = 0x38,
