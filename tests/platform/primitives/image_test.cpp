@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "abi/primitives.h"
+
+namespace tidewell {
+namespace {
+
+using Bytes = std::vector<Ipp8u>;
+
+Bytes Noise(int size) {
+  std::minstd_rand random(size);
+  Bytes bytes(size);
+  for (Ipp8u& byte : bytes) byte = random() >> 8;
+  return bytes;
+}
+
+TEST(ImagePrimitives, CopiesConvertAndFollowTheStep) {
+  const Bytes source = {1, 2, 3, 4, 5, 6, 7, 8};
+  Bytes target(8, 99);
+  ippiCopy_8u_C3AC4R(source.data(), 4, target.data(), 4, {1, 2});
+  EXPECT_EQ(target, (Bytes{1, 2, 3, 99, 5, 6, 7, 99}));
+  ippiCopy_8u_AC4C3R(source.data(), 0, &target[1], 0, {2, 1});
+  EXPECT_EQ(target, (Bytes{1, 1, 2, 3, 5, 6, 7, 99}));
+  ippiCopy_8u_C1C4R(&source[1], 0, target.data(), 0, {2, 1});
+  EXPECT_EQ(target, (Bytes{2, 2, 2, 2, 3, 3, 3, 3}));
+  ippiCopy_8u_C4R(source.data(), 4, &target[4], -4, {1, 2});
+  EXPECT_EQ(target, (Bytes{5, 6, 7, 8, 1, 2, 3, 4}));
+  ippiSet_8u_C3R(source.data(), target.data(), 4, {1, 2});
+  EXPECT_EQ(target, (Bytes{1, 2, 3, 8, 1, 2, 3, 4}));
+  ippiCopy_8u_C3R(&source[4], 0, target.data(), 0, {1, 1});
+  EXPECT_EQ(target, (Bytes{5, 6, 7, 8, 1, 2, 3, 4}));
+
+  // Scrolled down by a row, and up again.
+  ippiCopyManaged_8u_C1R(target.data(), 2, &target[2], 2, {2, 3}, IPP_NONTEMPORAL_STORE);
+  EXPECT_EQ(target, (Bytes{5, 6, 5, 6, 7, 8, 1, 2}));
+  ippiCopyManaged_8u_C1R(&target[2], 2, target.data(), 2, {2, 3}, IPP_TEMPORAL_COPY);
+  EXPECT_EQ(target, (Bytes{5, 6, 7, 8, 1, 2, 1, 2}));
+}
+
+TEST(ImagePrimitives, BordersAreAColourOrTheNearestPixel) {
+  const auto pixels = [](const Bytes& values, int channels) {
+    Bytes bytes;
+    for (const Ipp8u value : values) {
+      for (int c = 0; c < channels; ++c) bytes.push_back(value + 10 * c);
+    }
+    return bytes;
+  };
+  for (const int channels : {3, 4}) {
+    const auto constant = channels == 3 ? ippiCopyConstBorder_8u_C3R : ippiCopyConstBorder_8u_C4R;
+    const auto replicate =
+        channels == 3 ? ippiCopyReplicateBorder_8u_C3R : ippiCopyReplicateBorder_8u_C4R;
+    const Bytes source = pixels({1, 2, 3, 4}, channels);
+    Bytes target(5 * 4 * channels);
+    constant(source.data(), 2 * channels, {2, 2}, target.data(), 5 * channels, {5, 4}, 1, 2,
+             pixels({9}, channels).data());
+    EXPECT_EQ(target,
+              pixels({9, 9, 9, 9, 9, 9, 9, 1, 2, 9, 9, 9, 3, 4, 9, 9, 9, 9, 9, 9}, channels));
+    replicate(source.data(), 2 * channels, {2, 2}, target.data(), 5 * channels, {5, 4}, 1, 2);
+    EXPECT_EQ(target,
+              pixels({1, 1, 1, 2, 2, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 3, 3, 3, 4, 4}, channels));
+    EXPECT_EQ(replicate(source.data(), 0, {2, 2}, target.data(), 0, {5, 4}, 3, 0), ippStsSizeErr);
+  }
+}
+
+TEST(ImagePrimitives, ConstantArithmeticRoundsToEvenAndSaturates) {
+  const struct {
+    decltype(&ippiAddC_8u_C3IRSfs) Run;
+    int Channels;
+    char Operator;
+  } cases[] = {{ippiAddC_8u_C3IRSfs, 3, '+'},
+               {ippiAddC_8u_C4IRSfs, 4, '+'},
+               {ippiSubC_8u_C3IRSfs, 3, '-'},
+               {ippiSubC_8u_C4IRSfs, 4, '-'},
+               {ippiMulC_8u_C3IRSfs, 3, '*'}};
+  const Ipp8u value[] = {3, 128, 200, 77};
+  for (const auto& [run, channels, op] : cases) {
+    for (const int scale : {-1, 0, 1, 8}) {
+      for (const int width : {1, 16, 37}) {
+        const int step = width * channels + 1;
+        Bytes image = Noise(2 * step), expected = image;
+        for (int i = 0; i < 2 * step; ++i) {
+          if (i % step == step - 1) continue;
+          const int a = image[i], b = value[i % step % channels];
+          const double exact = std::ldexp(op == '+' ? a + b : op == '-' ? a - b : a * b, -scale);
+          expected[i] = std::clamp(std::nearbyint(exact), 0.0, 255.0);
+        }
+        run(value, image.data(), step, {width, 2}, scale);
+        ASSERT_EQ(image, expected) << op << channels << " scale " << scale << " width " << width;
+      }
+    }
+  }
+}
+
+TEST(ImagePrimitives, CompositionFollowsPorterAndDuff) {
+  const double a = 100 / 255.0, b = 220 / 255.0;
+  const Bytes first = Noise(24), second = Noise(25);
+  for (int type = ippAlphaOver; type <= ippAlphaPlusPremul; ++type) {
+    Bytes expected(24), three(24), four(24);
+    for (int i = 0; i < 24; ++i) {
+      const double over = first[i] * (type < 6 ? a : 1), under = second[i] * (type < 6 ? b : 1);
+      const double results[] = {
+          over + (1 - a) * under,           over * b,    over * (1 - b), over * b + (1 - a) * under,
+          over * (1 - b) + (1 - a) * under, over + under};
+      expected[i] = std::min(std::round(results[type % 6]), 255.0);
+    }
+    ippiAlphaCompC_8u_C3R(first.data(), 12, 100, second.data(), 12, 220, three.data(), 12, {4, 2},
+                          IppiAlphaType(type));
+    ippiAlphaCompC_8u_C4R(first.data(), 12, 100, second.data(), 12, 220, four.data(), 12, {3, 2},
+                          IppiAlphaType(type));
+    EXPECT_EQ(three, expected) << type;
+    EXPECT_EQ(four, expected) << type;
+  }
+
+  Bytes pixels = {255, 100, 1, 128, 9, 8, 7, 255, 9, 8, 7, 0};
+  ippiAlphaPremul_8u_AC4IR(pixels.data(), 4, {1, 3});
+  EXPECT_EQ(pixels, (Bytes{128, 50, 1, 128, 9, 8, 7, 255, 0, 0, 0, 0}));
+}
+
+TEST(ImagePrimitives, BoxFilterAveragesTheUnfilteredNeighbours) {
+  for (const int channels : {3, 4}) {
+    const auto filter = channels == 3 ? ippiFilterBox_8u_C3IR : ippiFilterBox_8u_C4IR;
+    // An area of 6 × 5 with exactly the margins that a 4 × 3 mask anchored at (1, 2) reads.
+    const int step = 9 * channels;
+    Bytes image = Noise(7 * step), expected = image;
+    for (int y = 0; y < 5; ++y) {
+      for (int i = 0; i < 6 * channels; ++i) {
+        int sum = 0;
+        for (int cell = 0; cell < 12; ++cell)
+          sum += image[(y + cell / 4) * step + i + cell % 4 * channels];
+        expected[(y + 2) * step + channels + i] = std::round(sum / 12.0);
+      }
+    }
+    Ipp8u* area = &image[2 * step + channels];
+    EXPECT_EQ(filter(area, step, {6, 5}, {4, 3}, {4, 2}), ippStsAnchorErr);
+    EXPECT_EQ(filter(area, step, {6, 5}, {0, 3}, {0, 0}), ippStsMaskSizeErr);
+    EXPECT_EQ(filter(area, step, {6, 5}, {4, 3}, {1, 2}), ippStsNoErr);
+    EXPECT_EQ(image, expected);
+  }
+}
+
+// Resizes `count` pixels of a row, from `first` on, into `size` pixels that start as 99. The same
+// is done to a column in another depth, which must agree.
+Bytes Resized(const Bytes& row, int first, int count, int size, double factor, double shift,
+              int interpolation) {
+  const int length = row.size();
+  int bytes = 0;
+  Bytes across(size, 99);
+  ippiResizeGetBufSize({first, 0, count, 1}, {0, 0, size, 1}, 1, interpolation, &bytes);
+  ippiResizeSqrPixel_8u_C1R(row.data(), {length, 1}, length, {first, 0, count, 1}, across.data(),
+                            size, {0, 0, size, 1}, factor, 1, shift, 0, interpolation,
+                            Bytes(bytes).data());
+
+  for (const int channels : {3, 4}) {
+    const auto resize = channels == 3 ? ippiResizeSqrPixel_8u_C3R : ippiResizeSqrPixel_8u_C4R;
+    Bytes column(length * channels), down(size * channels, 99);
+    for (int i = 0; i < length; ++i) column[(i + 1) * channels - 1] = row[i];
+    ippiResizeGetBufSize({0, first, 1, count}, {0, 0, 1, size}, channels, interpolation, &bytes);
+    resize(column.data(), {1, length}, channels, {0, first, 1, count}, down.data(), channels,
+           {0, 0, 1, size}, 1, factor, 0, shift, interpolation, Bytes(bytes).data());
+    for (int i = 0; i < size; ++i) EXPECT_EQ(down[(i + 1) * channels - 1], across[i]) << i;
+  }
+  return across;
+}
+
+TEST(ImagePrimitives, ResizeFilters) {
+  const Bytes steps = {0, 30, 60, 90, 120, 150};
+  EXPECT_EQ(Resized(steps, 0, 3, 6, 2, 0, IPPI_INTER_NN), (Bytes{0, 0, 30, 30, 60, 60}));
+  EXPECT_EQ(Resized(steps, 0, 6, 2, 1 / 3.0, 0, IPPI_INTER_NN), (Bytes{30, 120}));
+  EXPECT_EQ(Resized(steps, 0, 6, 4, 2 / 3.0, 0, IPPI_INTER_SUPER), (Bytes{10, 50, 100, 140}));
+  EXPECT_EQ(Resized(steps, 0, 6, 6, 1, 0, IPPI_INTER_LANCZOS), steps);
+  // Half-way between pixels the normalised weights are 0.6114, -0.1359 and 0.0245.
+  EXPECT_EQ(Resized({100, 100, 100, 200, 100, 100, 100}, 0, 7, 6, 1, -0.5, IPPI_INTER_LANCZOS),
+            (Bytes{102, 86, 161, 161, 86, 102}));
+}
+
+TEST(ImagePrimitives, ResizeKeepsToItsRectangles) {
+  const Bytes strip = {255, 255, 40, 40, 255, 255};
+  // The two middle pixels land on 1.6 to 4.4.
+  for (const int filter : {IPPI_INTER_NN, IPPI_INTER_SUPER, IPPI_INTER_LANCZOS}) {
+    EXPECT_EQ(Resized(strip, 2, 2, 6, 1.4, -1.2, filter), (Bytes{99, 99, 40, 40, 99, 99}));
+    EXPECT_EQ(Resized(strip, 2, 2, 6, 1.4, -1.2, filter | IPPI_SUBPIXEL_EDGE),
+              (Bytes{99, 40, 40, 40, 40, 99}));
+    EXPECT_EQ(Resized(strip, 4, 50, 3, 1, -4, filter), (Bytes{255, 255, 99}));
+    EXPECT_EQ(Resized(strip, 2, 2, 2, 1e300, -2e300, filter), (Bytes{40, 40}));
+    EXPECT_EQ(Resized(strip, 0, 6, 2, NAN, 0, filter), (Bytes{99, 99}));
+  }
+  int bytes = 0;
+  EXPECT_EQ(ippiResizeGetBufSize({0, 0, 1, 1}, {0, 0, 1, 1}, 1, 3, &bytes), ippStsInterpolationErr);
+  EXPECT_EQ(ippiResizeGetBufSize({0, 0, 1, 1}, {0, 0, 1, 1}, 2, 1, &bytes), ippStsNumChannelsErr);
+  EXPECT_EQ(ippiResizeGetBufSize({0, 0, 1, 1}, {0, 0, 0, 1}, 1, 1, &bytes), ippStsSizeErr);
+}
+
+}  // namespace
+}  // namespace tidewell
