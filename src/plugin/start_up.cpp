@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <iterator>
 
+#include "controls/base/animation.h"
+#include "controls/base/relative_drag.h"
 #include "core/base/audio_clipboard.h"
+#include "graphics/env/gui_settings.h"
+#include "graphics/env/touch_engine.h"
 #include "core/base/floating_point.h"
 #include "core/base/optional_functions.h"
 #include "core/base/perf_counter.h"
@@ -47,10 +51,15 @@ constexpr Step kSteps[] = {
     {InitWindowsHelpers},
     {SelectFill32},
     {InitBitmaps, DoneBitmaps},
+    {InitDispMetrics, FreeDispMetrics},
+    {ReadHighVisibility},
+    {StartTouchEngine, StopTouchEngine},
     {.Stop = DestroyTimerWindow},
     {.Stop = FreeAutoRepeat},
 
     // Controls and windows
+    {StartAnimService, FreeAnimService},
+    {nullptr, [] { EndRelativeDrag(); }},
 
     // The plug-in framework
     {nullptr, FreeApplicationForms},

@@ -37,6 +37,11 @@ void BindOptionalFunctions() {
   BindExport(table.PhysicalToLogicalPoint, user, "PhysicalToLogicalPoint");
   BindExport(table.GetPhysicalCursorPos, user, "GetPhysicalCursorPos");
   BindExport(table.SetPhysicalCursorPos, user, "SetPhysicalCursorPos");
+  BindExport(table.GetTouchInputInfo, user, "GetTouchInputInfo");
+  BindExport(table.CloseTouchInputHandle, user, "CloseTouchInputHandle");
+  BindExport(table.RegisterTouchHitTestingWindow, user, "RegisterTouchHitTestingWindow");
+  BindExport(table.EvaluateProximityToRect, user, "EvaluateProximityToRect");
+  BindExport(table.PackTouchHitTestingProximityEvaluation, user, "PackTouchHitTestingProximityEvaluation");
   BindExport(table.GetDpiForMonitor, shellCoreLibrary.get(), "GetDpiForMonitor");
 }
 

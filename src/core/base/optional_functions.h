@@ -19,6 +19,12 @@ struct TOptionalFunctions {
   BOOL (*GetPhysicalCursorPos)(POINT*) = nullptr;
   BOOL (*SetPhysicalCursorPos)(int x, int y) = nullptr;
 
+  decltype(&::GetTouchInputInfo) GetTouchInputInfo = nullptr;
+  decltype(&::CloseTouchInputHandle) CloseTouchInputHandle = nullptr;
+  decltype(&::RegisterTouchHitTestingWindow) RegisterTouchHitTestingWindow = nullptr;
+  decltype(&::EvaluateProximityToRect) EvaluateProximityToRect = nullptr;
+  decltype(&::PackTouchHitTestingProximityEvaluation) PackTouchHitTestingProximityEvaluation = nullptr;
+
   HRESULT (*GetDpiForMonitor)(HMONITOR, int dpiType, UINT* dpiX, UINT* dpiY) = nullptr;
 };
 

@@ -1,15 +1,18 @@
 #pragma once
 
-// The user's preferences, shared with the maker's other programs through the registry. They are
+// The user's preferences, shared between products through the registry. They are
 // read once, at start-up, and belong to the GUI thread. Change those that have a setter through it.
 
 namespace tidewell {
 
 enum class InputDevice { Mouse, Pen, Touch };
 
+inline constexpr int kDefaultSmoothingFactor = 128;
+inline constexpr int kDefaultAnimationLevel = 2;
+
 inline constinit InputDevice InputDeviceType = InputDevice::Mouse;
-inline constinit int SmoothingFactor = 128;  // about the milliseconds a smoothed value takes
-inline constinit int FancyAnimations = 2;    // 0 is none; each level adds effects
+inline constinit int SmoothingFactor = kDefaultSmoothingFactor;  // roughly in ms; 0 is none
+inline constinit int FancyAnimations = kDefaultAnimationLevel;   // 0 is none; more adds effects
 inline constinit bool MenuTransparency = true;
 inline constinit bool HighVisibility = false;
 
@@ -21,11 +24,12 @@ inline constinit int CursorsPPI = 0;
 inline constinit int RoundedPPI = 0;
 inline constinit int MonitorTruePPI = 0;  // measured; 0 when unknown
 
-// How the layers above follow a change. Each fills in its own when it starts and clears them when
+// How those who build on the settings follow a change. Each fills in its own when it starts and clears them when
 // it stops.
 struct GuiSettingsEvents {
-  void (*OnSmoothingChange)() = nullptr;       // the smoothing coefficient is out of date
-  void (*OnMenuFadeChange)() = nullptr;        // so is the menus' fade mode,
+  void (*OnCursorsChange)() = nullptr;  // the glyph cursors are out of date,
+  void (*OnSmoothingChange)() = nullptr;       // or the smoothing coefficient,
+  void (*OnMenuFadeChange)() = nullptr;        // the menus' fade mode,
   void (*OnAnimationLevelChange)() = nullptr;  // the margins of the default menu look,
   void (*OnMenuDefaultsChange)() = nullptr;    // or all of that look
 };
@@ -54,6 +58,7 @@ void ReadHighVisibility();
 
 // Measures the display and reads the settings.
 void InitDispMetrics();
+// Puts all five contexts back to 96 pixels per inch.
 void FreeDispMetrics();
 
 }  // namespace tidewell

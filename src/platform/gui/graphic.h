@@ -121,7 +121,7 @@ std::unique_ptr<TGraphic> MakeGraphic() {
 class TPicture : public TPersistent {
  public:
   // The extension has no dot, and its case does not matter. A later registration wins.
-  static void RegisterFileFormat(std::wstring extension, std::wstring description,
+  static void RegisterFileFormat(const std::wstring& extension, std::wstring description,
                                  TGraphicClass graphicClass);
   static void RegisterClipboardFormat(UINT format, TGraphicClass graphicClass);
   static void UnregisterGraphicClass(TGraphicClass graphicClass);

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/paths.h"
 #include "core/base/text.h"
 #include "platform/gui/graphic.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Either a file format or a clipboard format.
 struct GraphicFormat {
-  std::wstring Extension;
+  std::wstring Extension;  // with its dot
   std::wstring Description;
   UINT ClipboardFormat = 0;
   TGraphicClass Class = nullptr;
@@ -23,16 +24,11 @@ std::unique_ptr<TGraphic> MakeGraphicFor(auto matches) {
   return format == formats.rend() ? nullptr : format->Class();
 }
 
-std::wstring ExtensionOf(const std::wstring& fileName) {
-  const std::size_t mark = fileName.find_last_of(L".\\/:");
-  return mark != fileName.npos && fileName[mark] == L'.' ? fileName.substr(mark + 1) : L"";
-}
-
 }  // namespace
 
-void TPicture::RegisterFileFormat(std::wstring extension, std::wstring description,
+void TPicture::RegisterFileFormat(const std::wstring& extension, std::wstring description,
                                   TGraphicClass graphicClass) {
-  formats.push_back({std::move(extension), std::move(description), 0, graphicClass});
+  formats.push_back({L"." + extension, std::move(description), 0, graphicClass});
 }
 
 void TPicture::RegisterClipboardFormat(UINT format, TGraphicClass graphicClass) {
