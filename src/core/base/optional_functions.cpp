@@ -41,7 +41,8 @@ void BindOptionalFunctions() {
   BindExport(table.CloseTouchInputHandle, user, "CloseTouchInputHandle");
   BindExport(table.RegisterTouchHitTestingWindow, user, "RegisterTouchHitTestingWindow");
   BindExport(table.EvaluateProximityToRect, user, "EvaluateProximityToRect");
-  BindExport(table.PackTouchHitTestingProximityEvaluation, user, "PackTouchHitTestingProximityEvaluation");
+  BindExport(table.PackTouchHitTestingProximityEvaluation, user,
+             "PackTouchHitTestingProximityEvaluation");
   BindExport(table.GetDpiForMonitor, shellCoreLibrary.get(), "GetDpiForMonitor");
 }
 

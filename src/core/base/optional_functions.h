@@ -23,7 +23,8 @@ struct TOptionalFunctions {
   decltype(&::CloseTouchInputHandle) CloseTouchInputHandle = nullptr;
   decltype(&::RegisterTouchHitTestingWindow) RegisterTouchHitTestingWindow = nullptr;
   decltype(&::EvaluateProximityToRect) EvaluateProximityToRect = nullptr;
-  decltype(&::PackTouchHitTestingProximityEvaluation) PackTouchHitTestingProximityEvaluation = nullptr;
+  decltype(&::PackTouchHitTestingProximityEvaluation) PackTouchHitTestingProximityEvaluation =
+      nullptr;
 
   HRESULT (*GetDpiForMonitor)(HMONITOR, int dpiType, UINT* dpiX, UINT* dpiY) = nullptr;
 };

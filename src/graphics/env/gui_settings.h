@@ -24,10 +24,10 @@ inline constinit int CursorsPPI = 0;
 inline constinit int RoundedPPI = 0;
 inline constinit int MonitorTruePPI = 0;  // measured; 0 when unknown
 
-// How those who build on the settings follow a change. Each fills in its own when it starts and clears them when
-// it stops.
+// How those who build on the settings follow a change. Each fills in its own when it starts and
+// clears them when it stops.
 struct GuiSettingsEvents {
-  void (*OnCursorsChange)() = nullptr;  // the glyph cursors are out of date,
+  void (*OnCursorsChange)() = nullptr;         // the glyph cursors are out of date,
   void (*OnSmoothingChange)() = nullptr;       // or the smoothing coefficient,
   void (*OnMenuFadeChange)() = nullptr;        // the menus' fade mode,
   void (*OnAnimationLevelChange)() = nullptr;  // the margins of the default menu look,
