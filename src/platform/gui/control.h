@@ -219,6 +219,7 @@ class TControl : public TComponent {
   void ButtonDown(TMessage& message, TMouseButton button, bool isDouble);
   void ButtonUp(TMessage& message, TMouseButton button);
   void Hover(TMessage& message, const TNotifyEvent& event);
+  void RouteWheel(TMessage& message);
   void OfferWheel(TMessage& message);
   bool HandleMouse(TMessage& message);
 

@@ -56,12 +56,11 @@ bool TControl::HandleMouse(TMessage& message) {
     return true;
   }
 
-  const Weak alive(this);
   switch (message.Msg) {
     case WM_MOUSEMOVE:
       if (!ControlStyle.Has(csNoStdEvents)) MouseMove(ToMouseEvent(message));
       return true;
-    case WM_MOUSEWHEEL: MouseWheelHandler(message); return message.Result || !alive;
+    case WM_MOUSEWHEEL: RouteWheel(message); return true;
     case WM_CONTEXTMENU: ShowContextMenu(message); return true;
     case CM_MOUSEWHEEL: OfferWheel(message); return true;
     case CM_MOUSEENTER: Hover(message, OnMouseEnter); return true;
@@ -112,6 +111,13 @@ void TControl::Hover(TMessage& message, const TNotifyEvent& event) {
   const Weak alive(this);
   if (parent_) parent_->Perform(message.Msg, 0, reinterpret_cast<LPARAM>(this));
   if (alive && message.LParam == 0) Fire(event, *this);
+}
+
+void TControl::RouteWheel(TMessage& message) {
+  const Weak<TControl> root(RootControl());
+  MouseWheelHandler(message);
+  // Every parent has had its turn, so the system takes the wheel on from the outermost.
+  if (root && message.Result == 0) root->DefaultHandler(message);
 }
 
 void TControl::MouseWheelHandler(TMessage& message) {

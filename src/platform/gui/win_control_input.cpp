@@ -70,6 +70,7 @@ void TWinControl::Dispatch(TMessage& message) {
     case WM_CAPTURECHANGED: CaptureLost(*this); break;
     case WM_DESTROY: TakeMouseFrom(*this); break;
     case WM_MOUSELEAVE:
+      Application().RequestIdle();
       if (HoverControl() && HoverControl()->HostControl() == this) SetHoverControl(nullptr);
       break;
     case WM_NCHITTEST: return HitTest(message);
