@@ -45,6 +45,7 @@ start_wine() {
   flock "$session"
   trap stop_wine EXIT
 
+  local managed=Y
   if [[ ${1:-} != --keep-display || -z ${DISPLAY:-} ]]; then
     local number
     exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp -noreset \
@@ -52,11 +53,14 @@ start_wine() {
     xvfb=$!
     read -r -u "$display" number
     export DISPLAY=:$number
+    # No window manager runs there, and Wine would wait two seconds for one at each closing window.
+    managed=N
   fi
 
   wineserver --persistent {session}>&-
   # Wine's own services start here, so that they do not hold on to the output of a later program.
   wine wineboot >/dev/null 2>&1 {session}>&-
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null {session}>&-
 }
 
 stop_wine() {
