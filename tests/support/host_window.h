@@ -20,10 +20,9 @@ class HostWindow {
                                 .hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
                                 .lpszClassName = L"TestHost"};
     RegisterClassW(&windowClass);
-    window_.reset(CreateWindowExW(0, windowClass.lpszClassName, L"",
-                                  WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, bounds.Left, bounds.Top,
-                                  bounds.Width(), bounds.Height(), nullptr, nullptr, ThisModule(),
-                                  nullptr));
+    window_.reset(CreateWindowExW(
+        0, windowClass.lpszClassName, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, bounds.Left,
+        bounds.Top, bounds.Width(), bounds.Height(), nullptr, nullptr, ThisModule(), nullptr));
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Received));
     SetForegroundWindow(Handle());
     Settle();

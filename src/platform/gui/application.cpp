@@ -183,6 +183,7 @@ void FreeApplicationForms() { application->DestroyComponents(); }
 
 void StopGui() {
   FreeApplicationForms();
+  SetCaptureControl(nullptr);
   TWinControl::AbandonAllWindows();
   if (application->utilityWindow_) DisposeOfWindow(application->utilityWindow_);
   UnregisterWindowClasses();

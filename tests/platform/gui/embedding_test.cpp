@@ -207,7 +207,8 @@ class DigitTaker : public Swatch {
 
  private:
   void WndProc(TMessage& message) override {
-    if (message.Msg != CM_DIALOGCHAR || !std::iswdigit(message.WParam)) return Swatch::WndProc(message);
+    if (message.Msg != CM_DIALOGCHAR || !std::iswdigit(message.WParam))
+      return Swatch::WndProc(message);
     Digits += static_cast<wchar_t>(message.WParam);
     message.Result = 1;
   }

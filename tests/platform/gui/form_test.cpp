@@ -50,7 +50,7 @@ TEST(Form, ClosesAsItsHandlersAllow) {
 TEST(Form, TabMovesTheFocusAndThePreviewSeesKeysFirst) {
   Log log;
   TCustomForm form;
-  const auto add = [&](TWinControl& parent, const std::string& name, int order) -> auto& {
+  const auto add = [&](TWinControl & parent, const std::string& name, int order) -> auto& {
     auto& control = parent.AddControl<TWinControl>();
     control.TabStop = true;
     control.TabOrder = order;
