@@ -41,7 +41,7 @@ using TGradientEntry = std::array<std::int16_t, 4>;
 inline constexpr int kGradientSize = 256;
 inline constexpr int kGradientUnit = 128;
 
-// Half a pixel's diagonal. Two shapes that overlap by this much leave no seam between them.
+// Half a pixel's diagonal. Two shapes that overlap by this much show no seam between them.
 inline constexpr double kSeamOverlap = 0.70710678118;
 
 // Leaves `count` positions of a table of virtual operations unused.
