@@ -46,9 +46,7 @@ ImageLayout LayoutOf(const Image& image) {
   const auto [red, green, blue] = image.Masks;
   ImageLayout layout{image.Width, image.Height, image.BitCount,
                      PixelFormatFromMasks(red, green, blue)};
-  std::ranges::transform(image.Palette, layout.Colors.begin(), [](TPixelColor color) {
-    return std::bit_cast<TColorTable::value_type>(color);
-  });
+  std::ranges::copy(image.Palette, layout.Colors.begin());
   return layout;
 }
 

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "core/base/text.h"
+#include "graphics/dib/dib.h"
+#include "platform/images/png.h"
+
+namespace tidewell {
+namespace {
+
+std::wstring Fixture(const std::string& name) {
+  return FromUtf8(TIDEWELL_TESTS_DIR "/platform/images/fixtures/" + name);
+}
+
+// The bitmap's colours at any depth, as 0xRRGGBB.
+std::vector<std::uint32_t> Colors(TDIB& bitmap) {
+  TDIB copy;
+  copy.Assign(&bitmap);
+  copy.MakeUnique(Storage::MemoryOnly);
+  copy.ConvertBitCount(32);
+  std::vector<std::uint32_t> colors;
+  for (int y = 0; y < copy.GetHeight(); ++y) {
+    for (int x = 0; x < copy.GetWidth(); ++x) colors.push_back(copy.GetPixel(x, y).Bits & 0xFFFFFF);
+  }
+  return colors;
+}
+
+TEST(DibFiles, LoadsByExtensionAtTheDepthOfTheFile) {
+  const struct {
+    const char* Name;
+    int BitCount;
+    int Dpi;
+    std::uint32_t ColorAt2And3;
+  } cases[] = {
+      {"bmp/rgb24.bmp", 24, 96, 0x2A5A2A},        {"bmp/indexed4.bmp", 4, 96, 0xAAC312},
+      {"bmp/rle8.bmp", 8, 96, 0xAAC312},          {"tga/rgb24.tga", 24, 96, 0x2A5A2A},
+      {"png/rgb8_144dpi.png", 24, 144, 0x2A5A2A}, {"png/rgba16_interlaced.png", 24, 96, 0x2A5A2A},
+      {"png/rgba8.png", 32, 96, 0x254E25},  // times an alpha of 222
+  };
+  for (const auto& [name, bitCount, dpi, color] : cases) {
+    SCOPED_TRACE(name);
+    TDIB bitmap;
+    bitmap.LoadFromFile(Fixture(name));
+    EXPECT_EQ(bitmap.BitCount(), bitCount);
+    EXPECT_EQ(bitmap.DPI(), dpi);
+    EXPECT_EQ(Colors(bitmap).at(3 * 13 + 2), color);
+  }
+}
+
+TEST(DibFiles, EveryFormGivesBackTheSamePixels) {
+  for (const char* name : {"bmp/indexed1.bmp", "bmp/rle8.bmp", "bmp/rgb24.bmp", "png/rgba8.png"}) {
+    SCOPED_TRACE(name);
+    TDIB bitmap;
+    bitmap.LoadFromFile(Fixture(name));
+
+    for (const wchar_t* file : {L"round_trip.BMP", L"round_trip.png", L"round_trip.dib"}) {
+      TDIB loaded;
+      bitmap.SaveToFile(file);
+      loaded.LoadFromFile(file);
+      DeleteFileW(file);
+      EXPECT_EQ(Colors(loaded), Colors(bitmap)) << ToUtf8(file);
+    }
+
+    TDIB pasted;
+    const TClipboardData data = bitmap.SaveToClipboardFormat();
+    pasted.LoadFromClipboardFormat(data.Format, data.Data, data.Palette);
+    GlobalFree(data.Data);
+    EXPECT_EQ(Colors(pasted), Colors(bitmap));
+  }
+}
+
+TEST(DibFiles, BitmapsCanFollowOneAnotherInAStream) {
+  TMemoryStream stream;
+  TDIB(2, 2, 16, Storage::Section).SaveToStream(stream);
+  TDIB(5, 1, 24, Storage::Section).SaveToStream(stream);
+  EXPECT_EQ(stream.Size(), (14 + 52 + 8) + (14 + 40 + 16u));
+
+  stream.SetPosition(0);
+  TDIB bitmap;
+  for (const int width : {2, 5, 5}) {  // at the end of the stream nothing changes
+    bitmap.LoadFromStream(stream);
+    EXPECT_EQ(bitmap.GetWidth(), width);
+  }
+}
+
+TEST(DibFiles, AFailedLoadKeepsTheOldImage) {
+  TDIB bitmap;
+  bitmap.LoadFromFile(Fixture("bmp/rgb24.bmp"));
+  const auto image = bitmap.Image();
+
+  TMemoryStream garbage(Bytes{'B', 'M', 1, 2, 3});
+  EXPECT_THROW(bitmap.LoadFromStream(garbage), EInvalidGraphic);
+  EXPECT_THROW(bitmap.LoadFromFile(Fixture("bmp/header124.bmp")), EInvalidGraphic);
+  EXPECT_THROW(bitmap.LoadFromFile(Fixture("tga/rle.tga")), EInvalidGraphic);
+  EXPECT_THROW(bitmap.LoadPNGFromFile(Fixture("bmp/rgb24.bmp")), EInvalidGraphic);
+  EXPECT_THROW(bitmap.LoadFromFile(Fixture("missing.tga")), EInOutError);
+  EXPECT_EQ(bitmap.Image(), image);
+}
+
+}  // namespace
+}  // namespace tidewell
