@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 
 #include "controls/base/animation.h"
 #include "controls/base/relative_drag.h"
@@ -9,6 +10,7 @@
 #include "core/base/floating_point.h"
 #include "core/base/optional_functions.h"
 #include "core/base/perf_counter.h"
+#include "core/base/scope_guard.h"
 #include "core/base/shared_library.h"
 #include "core/ipp/ipp_library.h"
 #include "graphics/dib/bitmap_setup.h"
@@ -21,6 +23,7 @@
 #include "graphics/env/windows_helpers.h"
 #include "graphics/fonts/font_presets.h"
 #include "platform/gui/application.h"
+#include "plugin/plug_helper.h"
 
 namespace tidewell {
 namespace {
@@ -54,22 +57,28 @@ constexpr Step kSteps[] = {
     {InitDispMetrics, FreeDispMetrics},
     {ReadHighVisibility},
     {StartTouchEngine, StopTouchEngine},
-    {.Stop = DestroyTimerWindow},
-    {.Stop = FreeAutoRepeat},
+    {nullptr, DestroyTimerWindow},
+    {nullptr, FreeAutoRepeat},
 
     // Controls and windows
     {StartAnimService, FreeAnimService},
     {nullptr, [] { EndRelativeDrag(); }},
 
     // The plug-in framework
+    {CreatePlugHelper, FreePlugHelper},
     {nullptr, FreeApplicationForms},
 };
 
 std::size_t startedSteps = 0;
+bool starting = false;
 
 }  // namespace
 
 void StartUp() {
+  // A step's message box dispatches the host's messages, and one of those may ask for an instance.
+  if (starting) throw std::logic_error("start-up is under way");
+  const ScopedValue guard(starting, true);
+
   for (; startedSteps < std::size(kSteps); ++startedSteps) {
     if (const auto start = kSteps[startedSteps].Start) start();
   }

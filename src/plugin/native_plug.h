@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "abi/plugin.h"
+#include "platform/gui/component.h"
+
+namespace tidewell {
+
+class TControl;
+class TCustomForm;
+class TMenuItem;
+class TNativeNolvoPlug;
+
+struct TPathManagerWrapper {
+  void* Manager = nullptr;  // the host's, and opaque
+};
+
+// The side inputs or outputs of an instance, and the message that would announce them. The delay
+// has none.
+struct TRegisteredSideIOList {
+  using TRegisteredSideIO = std::array<std::int32_t, 3>;
+
+  TNativeNolvoPlug* Owner;
+  THostMessage Message;
+  std::vector<TRegisteredSideIO> Items;
+};
+
+// What any plug-in with an editor needs between itself and the host: its place among the instances,
+// the editor's lifetime, and the ways to send hints, progress and menu requests. Texts for the host
+// are UTF-8.
+class TNativeNolvoPlug : public TNolvoPlug {
+ public:
+  void ReleaseInstance() noexcept final;
+  std::int64_t OnHostMessage(TPlugMessage id, std::int32_t index,
+                             std::int64_t value) noexcept override;
+  std::int32_t OnHostEvent(TPlugEvent id, std::int32_t value) noexcept override;
+
+  virtual void PostHintText(std::string_view text);
+  virtual std::wstring DataFolderName() const;
+  virtual void EditorTimerTick() {}  // once an animation frame while the editor is shown
+
+  std::int64_t SendToHost(THostMessage id, std::int64_t index = 0, std::int64_t value = 0) const {
+    return Host->HostMessage(Tag, id, index, value);
+  }
+
+  void HintPercent(int value, int max);
+  void HintPan(int value);  // -64..64
+  void HintSteps(int ticks);
+
+  void SendProgressText(const std::string& text) const;
+  void ReportProgress(std::intptr_t job, int position, int max);  // the ProgressHook's callback
+
+  // Replaces all but the first `keepCount` items of `menu` by the host's items for a parameter.
+  // Each new item's Tag is its number in the host's list.
+  void FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,
+                         const TNotifyEvent& onClick) const;
+
+  bool OwnsControl(const TControl& control) const;
+
+  std::int32_t HostEvent1Value = 0;
+  std::wstring InstanceText;
+  TPathManagerWrapper PathManager;
+  TRegisteredSideIOList SideInputs{this, HOSTMSG_SideInputs};
+  TRegisteredSideIOList SideOutputs{this, HOSTMSG_SideOutputs};
+
+ protected:
+  TNativeNolvoPlug(std::int64_t tag, TPlugHost& host);
+  virtual ~TNativeNolvoPlug();  // behind the table positions that the host knows
+
+  // A subclass builds it, last of all. It is freed first, so its handlers find the subclass whole.
+  std::unique_ptr<TCustomForm> editorForm_;
+
+ private:
+  void SetEditorTimer(bool enable);
+  void Withdraw();
+};
+
+}  // namespace tidewell

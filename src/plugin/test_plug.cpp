@@ -1,0 +1,98 @@
+#include "plugin/test_plug.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+#include "core/base/win32.h"
+
+#include <objidl.h>
+
+#include "plugin/exception_barrier.h"
+
+namespace tidewell {
+namespace {
+
+constexpr TPlugInfo kInfo{.InterfaceVersion = 1,
+                          .LongName = "Nolvo tidewell",
+                          .ShortName = "Tidewell",
+                          .Flags = 0x00400000,
+                          .ParamCount = kParamCount};
+
+// A wild value stays wild, so that the engine knows it for one.
+int Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// A stream may deliver in pieces.
+bool ReadWhole(IStream& stream, std::span<std::byte> rest) {
+  while (!rest.empty()) {
+    ULONG count = 0;
+    const HRESULT result = stream.Read(rest.data(), static_cast<ULONG>(rest.size()), &count);
+    if (FAILED(result) || count == 0 || count > rest.size()) return false;
+    rest = rest.subspan(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+TTestPlug::TTestPlug(std::int64_t tag, TPlugHost& host) : TNativeNolvoPlug(tag, host) {
+  Info = &kInfo;
+  engine_.RefreshEditor();
+  SendToHost(HOSTMSG_EndCreate, 0, 1);
+}
+
+std::int64_t TTestPlug::OnHostMessage(TPlugMessage id, std::int32_t index,
+                                      std::int64_t value) noexcept {
+  const std::int64_t answer = TNativeNolvoPlug::OnHostMessage(id, index, value);
+  if (answer == 0) ExceptionBarrier([&] { HandleMessage(id, value); });
+  return answer;
+}
+
+void TTestPlug::HandleMessage(TPlugMessage id, std::int64_t value) {
+  switch (id) {
+    case PLUGMSG_RenderFlags: engine_.SetForcedOversampling(value & kRenderForceOversampling); break;
+    case PLUGMSG_Reset: engine_.ResetAllBanks(); break;
+    case PLUGMSG_MaxBlockLength: engine_.SetMaxBlock(Saturated(value)); break;
+    case PLUGMSG_SampleRate: engine_.SetSampleRate(Saturated(value)); break;
+    default: break;
+  }
+}
+
+void TTestPlug::PersistState(IStream* stream, std::int32_t save) noexcept {
+  if (stream) ExceptionBarrier([&] { save ? SaveState(*stream) : LoadState(*stream); });
+}
+
+void TTestPlug::SaveState(IStream& stream) const {
+  const StateRecord record = engine_.SaveState();
+  stream.Write(record.data(), kStateSize, nullptr);
+}
+
+void TTestPlug::LoadState(IStream& stream) {
+  if (StateRecord record; ReadWhole(stream, record)) engine_.LoadState(record);
+}
+
+void TTestPlug::QueryName(std::int32_t section, std::int32_t index, std::int32_t /*value*/,
+                          char* name) noexcept {
+  if (section != kParameterNames || !IsParamIndex(index) || !name) return;
+  ExceptionBarrier([&] { name[ParameterName(index).copy(name, kLongestName - 1)] = '\0'; });
+}
+
+std::int32_t TTestPlug::OnHostEvent(TPlugEvent id, std::int32_t value) noexcept {
+  TNativeNolvoPlug::OnHostEvent(id, value);
+  if (id == PLUGEVT_Tempo) ExceptionBarrier([&] { engine_.SetTempo(std::bit_cast<float>(value)); });
+  return 0;
+}
+
+std::int32_t TTestPlug::AccessParameter(std::int32_t index, std::int32_t value,
+                                        TParamAccessFlags flags) noexcept {
+  return ExceptionBarrier([&] { return engine_.AccessParameter(index, value, flags); });
+}
+
+void TTestPlug::RenderEffect(const TStereoFrame32* source, TStereoFrame32* dest,
+                             std::int32_t length) noexcept {
+  engine_.RenderEffect(source, dest, length);
+}
+
+}  // namespace tidewell

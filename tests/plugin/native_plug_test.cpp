@@ -1,0 +1,186 @@
+#include "plugin/native_plug.h"
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "core/base/progress_hook.h"
+#include "core/base/scope_guard.h"
+#include "platform/gui/application.h"
+#include "platform/gui/form.h"
+#include "platform/gui/menus.h"
+#include "platform/gui/pointer.h"
+#include "support/fake_host.h"
+#include "support/message_pump.h"
+
+namespace tidewell {
+namespace {
+
+using Hint = FakeHost::Hint;
+using Message = FakeHost::Message;
+
+struct Blank : TControl {
+  void Paint() override {}
+};
+
+// The least that makes a plug-in of the framework. Its editor is a form with one control.
+class BarePlug final : public TNativeNolvoPlug {
+ public:
+  BarePlug(FakeHost& host, int tag) : TNativeNolvoPlug(tag, host) {
+    static constexpr TPlugInfo kInfo{.LongName = "Größe"};
+    Info = &kInfo;
+    editorForm_ = std::make_unique<TCustomForm>();
+    editorForm_->SetBounds(200 * tag, 100, 100, 100);
+    Knob = &editorForm_->Add<Blank>();
+    Knob->SetParent(editorForm_.get());
+    Knob->SetBounds(0, 0, 50, 50);
+    Knob->Hint = L"short|^bKnob " + std::to_wstring(tag);
+  }
+
+  TCustomForm& Form() const { return *editorForm_; }
+  void Show(bool shown) {
+    OnHostMessage(PLUGMSG_ShowEditor, 0, shown);
+    editorForm_->SetVisible(shown);
+  }
+  void PointAtKnob() const { SetCursorPos(200 * static_cast<int>(Tag) + 10, 110); }
+
+  void EditorTimerTick() override { ++Ticks; }
+  void PersistState(IStream*, std::int32_t) noexcept override {}
+  void QueryName(std::int32_t, std::int32_t, std::int32_t, char*) noexcept override {}
+  std::int32_t AccessParameter(std::int32_t, std::int32_t, TParamAccessFlags) noexcept override {
+    return 0;
+  }
+  void RenderEffect(const TStereoFrame32*, TStereoFrame32*, std::int32_t) noexcept override {}
+
+  TControl* Knob;
+  int Ticks = 0;
+};
+
+TEST(Framework, KeepsTheHostsAnswersAndHandsItsWindowsToTheApplication) {
+  FakeHost host;
+  host.OwnerWindow = GetDesktopWindow();
+  const ScopeExit tidy([] { Application().Handle = nullptr; });
+  host.Answers = {{HOSTMSG_GetMainWindow, 0x1234},
+                  {HOSTMSG_GetPathManager, reinterpret_cast<std::int64_t>(&host)},
+                  {HOSTMSG_GetInstanceText, reinterpret_cast<std::int64_t>("Spur ä")}};
+  BarePlug plug(host, 1);
+  plug.OnHostEvent(PLUGEVT_Stored, 9);
+
+  EXPECT_EQ(Application().Handle, GetDesktopWindow());
+  EXPECT_EQ(Application().MainFormHandle(), reinterpret_cast<HWND>(0x1234));
+  EXPECT_EQ(plug.PathManager.Manager, &host);
+  EXPECT_EQ(plug.InstanceText, L"Spur ä");
+  EXPECT_EQ(plug.HostEvent1Value, 9);
+  EXPECT_EQ(plug.DataFolderName(), L"Größe\\");
+
+  plug.HintPercent(160, 128);
+  plug.HintPan(-32);
+  plug.HintSteps(149);
+  EXPECT_EQ(host.Hints, (std::vector<Hint>{{1, "125%"}, {1, "50% left"}, {1, "3:05"}}));
+}
+
+TEST(Framework, IdleAndProgressGoThroughALiveInstance) {
+  FakeHost host;
+  std::optional<BarePlug> plugs[3];
+  for (int tag = 0; tag < 3; ++tag) plugs[tag].emplace(host, tag);
+  const auto senders = [&host] {
+    host.Messages.clear();
+    Application().Idle();
+    if (ProgressHook.Callback) ProgressHook.Callback(0, 0, 0);
+    std::vector<std::pair<int, int>> sent;
+    for (const Message& message : host.Messages) sent.emplace_back(message.Id, message.Tag);
+    return sent;
+  };
+
+  EXPECT_EQ(senders(), (std::vector<std::pair<int, int>>{{59, 0}, {22, 2}}));
+  plugs[0].reset();
+  plugs[2].reset();
+  EXPECT_EQ(senders(), (std::vector<std::pair<int, int>>{{59, 1}, {22, 1}}));
+  plugs[1].reset();
+  EXPECT_TRUE(senders().empty());
+}
+
+TEST(Framework, ProgressIsALetterBeforeTheText) {
+  FakeHost host;
+  const BarePlug plug(host, 1);
+  const ScopedValue text(ProgressHook.Text, L"Busy");
+  for (const auto& [position, max] : {std::pair{50, 100}, {-1, 9}, {10, 9}, {INT_MAX - 1, INT_MAX}, {5, 0}}) {
+    ProgressHook.Callback(0, position, max);
+  }
+  EXPECT_EQ(host.Texts,
+            (std::vector<std::string>{"^.kBusy", "^.aBusy", "^.uBusy", "^.tBusy", "Busy"}));
+}
+
+TEST(Framework, HostItemsReplaceThoseOfTheLastOpening) {
+  FakeHost host;
+  const BarePlug plug(host, 1);
+  TMenuItem menu;
+  for (const wchar_t* caption : {L"&Reset", L"-", L"stale"}) {
+    TMenuItem& item = menu.Add<TMenuItem>();
+    item.Caption = caption;
+    menu.Insert(-1, item);
+  }
+  host.MenuItems = {{"Grau", HostMenuFlag::Disabled}, {"Gewählt", HostMenuFlag::Checked}};
+  std::intptr_t clicked = -1;
+  plug.FillHostMenuItems(menu, 37, 2, [&](TComponent& item) { clicked = item.Tag; });
+
+  EXPECT_EQ(host.Messages.back(), (Message{1, 18, 37, 2}));
+  ASSERT_EQ(menu.Count(), 4);
+  EXPECT_FALSE(menu.Item(1).Visible);
+  EXPECT_FALSE(menu.Item(2).Enabled || menu.Item(2).Checked());
+  EXPECT_TRUE(menu.Item(3).Enabled && menu.Item(3).Checked());
+  EXPECT_EQ(menu.Item(3).Caption, L"Gewählt");
+  menu.Item(3).Click();
+  EXPECT_EQ(clicked, 1);
+}
+
+TEST(Framework, HintsFollowThePointerToTheRightInstance) {
+  FakeHost host;
+  BarePlug first(host, 1), second(host, 2);
+  const auto hinted = [&host](const Hint& hint) {
+    return PumpUntil([&] { return !host.Hints.empty() && host.Hints.back() == hint; });
+  };
+  first.Show(true);
+  second.Show(true);
+  second.Knob->SetEnabled(false);
+  second.PointAtKnob();
+  EXPECT_TRUE(hinted({2, "^bKnob 2"}));
+
+  SetCaptureControl(first.Knob);
+  first.PointAtKnob();
+  PumpFor(100);
+  EXPECT_EQ(host.LastHint(), "^bKnob 2");
+  SetCaptureControl(nullptr);
+  EXPECT_TRUE(hinted({1, "^bKnob 1"}));
+
+  // A control that the form does not own still counts when it sits in the editor's window.
+  Blank guest;
+  guest.SetParent(&second.Form());
+  Application().DirectHint(&guest, L"nobody's");
+  EXPECT_EQ(host.Hints.back(), Hint(1, "nobody's"));
+  second.EditorHandle = second.Form().Handle();
+  Application().DirectHint(&guest, L"guest");
+  EXPECT_EQ(host.Hints.back(), Hint(2, "guest"));
+}
+
+TEST(Framework, TicksAndTrackingEndWithTheLastShownEditor) {
+  FakeHost host;
+  BarePlug hidden(host, 1);
+  hidden.Show(true);
+  hidden.Show(true);
+  auto* const released = new BarePlug(host, 2);
+  released->Show(true);
+  EXPECT_TRUE(PumpUntil([&] { return hidden.Ticks > 0 && released->Ticks > 0; }));
+
+  hidden.OnHostMessage(PLUGMSG_ShowEditor, 0, 0);
+  released->ReleaseInstance();
+  hidden.Ticks = 0;
+  hidden.Knob->Hint = L"unseen";
+  hidden.PointAtKnob();
+  PumpFor(100);
+  EXPECT_EQ(hidden.Ticks, 0);
+  EXPECT_NE(Application().Hint(), L"unseen");
+}
+
+}  // namespace
+}  // namespace tidewell
