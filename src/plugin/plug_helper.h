@@ -11,8 +11,8 @@ namespace tidewell {
 class TNativeNolvoPlug;
 
 // The host owns the message loop and the windows, and there is one application object for all
-// instances. The helper stands between the two: it knows the instances, and passes the application's
-// hints, idle moments and progress reports to the host through the right one.
+// instances. The helper stands between the two: it knows the instances, and passes the
+// application's hints, idle moments and progress reports to the host through the right one.
 class TPlugHelper {
  public:
   TPlugHelper();

@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "core/base/win32.h"
-
 #include <objidl.h>
 
 #include "plugin/exception_barrier.h"
@@ -52,7 +51,9 @@ std::int64_t TTestPlug::OnHostMessage(TPlugMessage id, std::int32_t index,
 
 void TTestPlug::HandleMessage(TPlugMessage id, std::int64_t value) {
   switch (id) {
-    case PLUGMSG_RenderFlags: engine_.SetForcedOversampling(value & kRenderForceOversampling); break;
+    case PLUGMSG_RenderFlags:
+      engine_.SetForcedOversampling(value & kRenderForceOversampling);
+      break;
     case PLUGMSG_Reset: engine_.ResetAllBanks(); break;
     case PLUGMSG_MaxBlockLength: engine_.SetMaxBlock(Saturated(value)); break;
     case PLUGMSG_SampleRate: engine_.SetSampleRate(Saturated(value)); break;

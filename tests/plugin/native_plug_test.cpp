@@ -104,7 +104,8 @@ TEST(Framework, ProgressIsALetterBeforeTheText) {
   FakeHost host;
   const BarePlug plug(host, 1);
   const ScopedValue text(ProgressHook.Text, L"Busy");
-  for (const auto& [position, max] : {std::pair{50, 100}, {-1, 9}, {10, 9}, {INT_MAX - 1, INT_MAX}, {5, 0}}) {
+  for (const auto& [position, max] :
+       {std::pair{50, 100}, {-1, 9}, {10, 9}, {INT_MAX - 1, INT_MAX}, {5, 0}}) {
     ProgressHook.Callback(0, position, max);
   }
   EXPECT_EQ(host.Texts,

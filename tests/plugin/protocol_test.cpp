@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <clocale>
 #include <cmath>
-#include <climits>
-#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -133,7 +133,8 @@ TEST_F(Protocol, AShortOrFailingStreamChangesNothing) {
   plugin.Set(kDry, 5);
   const std::string before = plugin.State();
 
-  for (const std::size_t length : {0, 3, 536, 791}) plugin.Load(FakeStream(offered.substr(0, length)));
+  for (const std::size_t length : {0, 3, 536, 791})
+    plugin.Load(FakeStream(offered.substr(0, length)));
   FakeStream failing(offered);
   failing.ReadResult = STG_E_READFAULT;
   plugin.Load(failing);

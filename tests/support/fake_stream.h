@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/base/win32.h"
-
 #include <objidl.h>
 
 namespace tidewell {
