@@ -248,6 +248,7 @@ class TDIB : public TGraphic {
 
   void FillRoundRect(const TRect& rect, int radius, TPixelColor color, int alpha,
                      Flags<RoundCorner> corners = kAllCorners);
+  // Each round corner is of one colour, which suits small radii and gentle gradients.
   void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor top, TPixelColor bottom,
                              int alpha, Flags<RoundCorner> corners = kAllCorners);
   void FrameRoundRect(const TRect& rect, int radius, int thickness, TPixelColor color, int alpha,

@@ -95,8 +95,9 @@ struct PlainRing {
 
 // From 1 where `nearness` is 1 down to 0 where it is 0, sagging with the falloff.
 Samples Glow(const Samples& nearness, float falloff) {
-  if (falloff == 0) return AtMost(nearness, 1);
-  return AtMost((Exp(nearness * std::log1p(falloff)) - 1) / falloff, 1);
+  Samples glow = falloff == 0 ? nearness : (Exp(nearness * std::log1p(falloff)) - 1) / falloff;
+  glow.LimitTo(1);
+  return glow;
 }
 
 // 1 in the middle of a segment, 0 between two.

@@ -54,6 +54,9 @@ class Samples {
     IppFunctionTable.ippsMul_32f_I(factors.Data(), values_.data(), count_);
   }
   void Square() { IppFunctionTable.ippsSqr_32f_I(values_.data(), count_); }
+  void LimitTo(float most) {
+    IppFunctionTable.ippsThreshold_GT_32f_I(values_.data(), count_, most);
+  }
   void RaiseTo(float least) {
     IppFunctionTable.ippsThreshold_LT_32f_I(values_.data(), count_, least);
   }
