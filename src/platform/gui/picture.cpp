@@ -42,8 +42,7 @@ void TPicture::UnregisterGraphicClass(TGraphicClass graphicClass) {
 void TPicture::LoadFromFile(const std::wstring& fileName) {
   const std::wstring extension = ExtensionOf(fileName);
   auto graphic = MakeGraphicFor([&](const GraphicFormat& format) {
-    return !format.Extension.empty() &&
-           lstrcmpiW((L"." + format.Extension).c_str(), extension.c_str()) == 0;
+    return !extension.empty() && lstrcmpiW(format.Extension.c_str(), extension.c_str()) == 0;
   });
   if (!graphic) throw EInvalidGraphic("Unknown picture file extension: " + ToUtf8(extension));
 
