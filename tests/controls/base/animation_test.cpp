@@ -1,0 +1,78 @@
+#include "controls/base/animation.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/env/gui_settings.h"
+#include "swatches.h"
+
+namespace tidewell {
+namespace {
+
+struct Counter {
+  void Tick() { Frames += AnimElapsedFrames(); }
+  int Frames = 0;
+};
+
+TEST(Animation, FactorsFollowThePeriodEvenWithoutATimer) {
+  FreeAnimService();
+  StartAnimService();
+  SetAnimFrameRate(16);
+  EXPECT_NEAR(AnimDecayFactor(600), 0.8844, 1e-4);
+  EXPECT_EQ(AnimDecayFactor(0), 0);
+  EXPECT_EQ(AnimDecayFactor(-5), 0);
+
+  SetSmoothingFactor(0);
+  EXPECT_EQ(SmoothingCoefficient(), 1);
+  SetSmoothingFactor(128);
+  EXPECT_NEAR(SmoothingCoefficient(), 0.4148, 1e-4);
+
+  SetAnimFrameRate(20);
+  EXPECT_EQ(AcquireAnimService()->Period(), 20);
+}
+
+TEST(Animation, OnlyANewCallbackRunsAtOnce) {
+  Counter counter;
+  const TAnimCallback tick = MethodOf<&Counter::Tick>(&counter);
+  EXPECT_TRUE(RegisterAnimCallback(tick, true));
+  EXPECT_TRUE(RegisterAnimCallback(tick, true));
+  EXPECT_EQ(counter.Frames, 1);
+  StepAnimations(2, 3);
+  EXPECT_EQ(counter.Frames, 7);
+  EXPECT_TRUE(UnregisterAnimCallback(tick));
+  EXPECT_FALSE(UnregisterAnimCallback(tick));
+}
+
+TEST(ShowDisabled, FadesOutAndBackFromWhereItIs) {
+  ControlStage stage;
+  auto& swatch = stage.Place<Swatch>({0, 0, 10, 10});
+  stage.ShowOnScreen();
+
+  swatch.SetShowDisabled(true);
+  EXPECT_EQ(swatch.FPaintAlpha, 238);  // 256 - 156 × (1 - 0.01^(16/600))
+  EXPECT_EQ(FinishAnimations(), 41);   // 0.8844^42 is the first below 1/156
+  EXPECT_EQ(swatch.FPaintAlpha, 100);
+
+  swatch.SetShowDisabled(false);
+  EXPECT_EQ(swatch.FPaintAlpha, 134);  // 256 - 156 × 0.01^(16/300)
+  swatch.SetShowDisabled(true);
+  swatch.SetShowDisabled(false);
+  EXPECT_EQ(FinishAnimations(), 20);
+  EXPECT_EQ(swatch.FPaintAlpha, 256);
+}
+
+TEST(ShowDisabled, JumpsWhenUnseenAndStopsWithItsControl) {
+  ControlStage stage;
+  auto& window = stage.Place<SwatchWindow>({0, 0, 10, 10});
+  window.SetShowDisabled(true);
+  EXPECT_EQ(window.FPaintAlpha, 100);
+  EXPECT_FALSE(IsAnimating());
+
+  stage.ShowOnScreen();
+  window.SetShowDisabled(false);
+  EXPECT_TRUE(IsAnimating());
+  window.Free();
+  EXPECT_FALSE(IsAnimating());
+}
+
+}  // namespace
+}  // namespace tidewell

@@ -1,0 +1,162 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include "core/base/scope_guard.h"
+#include "platform/gui/pointer.h"
+#include "swatches.h"
+
+namespace tidewell {
+namespace {
+
+TEST(QuickFont, FollowsTheParentsUntilItIsChanged) {
+  ControlStage stage;
+  stage.QuickFont().SetHeight(20);
+  auto& swatch = stage.Add<Swatch>();
+  swatch.NeedQuickFont();
+  swatch.SetParent(&stage);
+  EXPECT_EQ(swatch.QuickFont().Height(), 20);
+  stage.QuickFont().SetHeight(30);
+  EXPECT_EQ(swatch.QuickFont().Height(), 30);
+  EXPECT_TRUE(swatch.ParentFont());
+
+  swatch.QuickFont().SetHeight(5);
+  stage.QuickFont().SetHeight(40);
+  EXPECT_EQ(swatch.QuickFont().Height(), 5);
+  swatch.SetParentFont(true);
+  EXPECT_EQ(swatch.QuickFont().Height(), 40);
+}
+
+TEST(QuickControl, RescalesFontsOnceAndKeepsAnEnlargedHotRect) {
+  ControlStage stage;
+  stage.QuickFont().SetHeight(10);
+  auto& follower = stage.Place<Swatch>({0, 0, 10, 10});
+  follower.NeedQuickFont();
+  auto& own = stage.Place<Swatch>({20, 20, 40, 30});
+  own.QuickFont().SetHeight(900);
+  own.HotRect = {-3, 0, 23, 11};
+
+  const ScopedValue metrics(MainDispMetrics, {});
+  MainDispMetrics.SetPPI(192, 96);
+  ApplyMainDispMetrics(stage);
+  ApplyMainDispMetrics(stage);
+  EXPECT_EQ(own.BoundsRect(), (TRect{40, 40, 80, 60}));
+  EXPECT_EQ(own.ClientRect(), (TRect{-6, 0, 46, 22}));
+  EXPECT_EQ(own.QuickFont().Height(), 1000);
+  EXPECT_EQ(follower.QuickFont().Height(), 20);
+  EXPECT_EQ(stage.Place<Swatch>({}).Metrics().Scale, 2);
+}
+
+TEST(QuickControl, TheMouseGoesByHotRectAndSolidity) {
+  ControlStage stage;
+  auto& under = stage.Place<Swatch>({10, 10, 50, 50});
+  auto& over = stage.Place<Swatch>({20, 20, 30, 30});
+  auto& window = stage.Place<SwatchWindow>({40, 40, 60, 60});
+  stage.ShowOnScreen();
+  const auto targetAt = [&](int x, int y) {
+    return FindDragTarget(stage.ClientToScreen({x, y}), false);
+  };
+
+  EXPECT_EQ(targetAt(17, 25), &under);
+  over.SetHotMargins(true);
+  EXPECT_EQ(targetAt(17, 25), &over);
+  over.SetSolid(false);
+  EXPECT_EQ(targetAt(25, 25), &under);
+  EXPECT_EQ(targetAt(45, 45), &window);
+  window.SetSolidTransparent(false);
+  EXPECT_EQ(targetAt(45, 45), &under);
+}
+
+TEST(QuickControl, TheWheelGoesToTheControlUnderThePointer) {
+  ControlStage stage;
+  auto& window = stage.Place<SwatchWindow>({10, 10, 60, 60});
+  auto& swatch = stage.PlaceIn<Swatch>(window, {0, 0, 20, 20});
+  stage.ShowOnScreen();
+  std::string turns;
+  const auto note = [&](char who, bool takes) {
+    return [&turns, who, takes](TControl&, const TWheelEvent&) { return turns += who, takes; };
+  };
+  swatch.OnMouseWheel = note('s', false);
+  window.OnMouseWheel = note('w', true);
+  const auto forward = [&](TWinControl& from, const TControl& to, bool useCM) {
+    TMessage message{WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), PackPoint(CenterOf(to))};
+    ForwardMouseWheel(from, message, useCM);
+    return message.Result;
+  };
+
+  EXPECT_EQ(forward(stage, swatch, true), 1);
+  EXPECT_EQ(forward(stage, swatch, false), 0);
+  EXPECT_EQ(forward(window, window, true), 0);
+  EXPECT_EQ(turns, "sws");
+}
+
+TEST(QuickControl, OnlyARightClickThatBeganOnItOpensItsMenu) {
+  ControlStage stage;
+  auto& swatch = stage.Place<Swatch>({0, 0, 20, 20});
+  auto& other = stage.Place<Swatch>({40, 0, 60, 20});
+  stage.ShowOnScreen();
+  int menus = 0;
+  swatch.OnContextPopup = [&](TControl&, TPoint) { return ++menus, true; };
+
+  MoveMouse(CenterOf(other));
+  PressMouse(mbRight);
+  MoveMouse(CenterOf(swatch));
+  ReleaseMouse(mbRight);
+  EXPECT_EQ(menus, 0);
+  ClickMouse(CenterOf(swatch), mbRight);
+  EXPECT_EQ(menus, 1);
+
+  // The same again, as the system makes it up for a finger held still.
+  swatch.ControlStyle.Set(csTouch);
+  SetMessageExtraInfo(0xFF515780);
+  swatch.Perform(WM_RBUTTONDOWN, MK_RBUTTON);
+  SetMessageExtraInfo(0);
+  EXPECT_EQ(swatch.Perform(WM_CONTEXTMENU, 0, PackPoint(CenterOf(swatch))), 1);
+  EXPECT_EQ(menus, 1);
+}
+
+TEST(QuickControl, OnlyTheHolderReleasesTheCapture) {
+  ControlStage stage;
+  auto& holder = stage.Place<Swatch>({0, 0, 20, 20});
+  auto& other = stage.Place<Swatch>({40, 0, 60, 20});
+  stage.ShowOnScreen();
+  SetQuickCapture(holder);
+  ReleaseQuickCapture(other);
+  EXPECT_EQ(GetCaptureControl(), &holder);
+  ReleaseQuickCapture(holder);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+HGLOBAL MakeDrop(const std::wstring& names, TPoint at) {
+  const DROPFILES header{.pFiles = sizeof header, .pt = ToWin32(at), .fWide = TRUE};
+  const HGLOBAL drop = GlobalAlloc(GHND, sizeof header + (names.size() + 2) * sizeof(wchar_t));
+  auto* memory = static_cast<char*>(GlobalLock(drop));
+  std::memcpy(memory, &header, sizeof header);
+  std::memcpy(memory + sizeof header, names.data(), names.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  return drop;
+}
+
+TEST(QuickControl, DroppedFileNamesArriveWholeAndTheDropIsAlwaysEnded) {
+  const std::vector<std::wstring> names{L"C:\\\u97F3.wav", L"C:\\" + std::wstring(400, L'x')};
+  SwatchWindow window;
+  const auto drop = [&] {
+    const HGLOBAL files = MakeDrop(names[0] + L'\0' + names[1], {3, 4});
+    window.Perform(WM_DROPFILES, reinterpret_cast<WPARAM>(files));
+    EXPECT_EQ(GlobalFlags(files), UINT{GMEM_INVALID_HANDLE});
+  };
+  drop();
+
+  std::vector<std::wstring> received;
+  window.SetOnDropFiles([&](const std::vector<std::wstring>& files, TPoint at) {
+    received = files;
+    EXPECT_EQ(at, (TPoint{3, 4}));
+  });
+  EXPECT_TRUE(GetWindowLongW(window.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  drop();
+  EXPECT_EQ(received, names);
+}
+
+}  // namespace
+}  // namespace tidewell
