@@ -21,6 +21,17 @@ float ChannelAt(double hue, float low, float high) {
 
 unsigned ToLevel(float channel) { return std::clamp(Round(channel * 255), 0, 255); }
 
+// In 16384ths of a level.
+std::int64_t FineLuminance(TColor color) {
+  return color.Red() * 4899 + color.Green() * 9617 + color.Blue() * 1868;
+}
+
+// How much darker than `a` its shadow is, in 256ths of that unit.
+std::int64_t ShadowDepth(TColor a, TColor b, int shareOfA, int shareOfB) {
+  return FineLuminance(a) * 256 -
+         std::min(FineLuminance(a) * (256 - shareOfA), FineLuminance(b) * (256 - shareOfB));
+}
+
 }  // namespace
 
 void TShadedColor::Setup(TColor color, int amount) { *this = CalcShadePair(color, amount); }
@@ -41,11 +52,13 @@ ShadePair CalcShadePairEx(TColor color, int darkAmount, int lightAmount) {
 }
 
 TColor ContrastShadow(TColor a, TColor b, int shareOfA, int shareOfB) {
-  const auto luminance = [](TColor color) -> std::int64_t {  // in 16384ths of a level
-    return color.Red() * 4899 + color.Green() * 9617 + color.Blue() * 1868;
-  };
-  const auto target = std::min(luminance(a) * (256 - shareOfA), luminance(b) * (256 - shareOfB));
-  return ColorAddAmount(a, -static_cast<int>((luminance(a) * 256 - target) >> 22)).Opaque();
+  return ColorAddAmount(a, -static_cast<int>(ShadowDepth(a, b, shareOfA, shareOfB) >> 22)).Opaque();
+}
+
+TColor ContrastVeil(TColor a, TColor b, int shareOfA, int shareOfB) {
+  const auto alpha =
+      ShadowDepth(a, b, shareOfA, shareOfB) / std::max<std::int64_t>(FineLuminance(a), 1);
+  return clBlack.WithAlpha(static_cast<unsigned>(std::clamp<std::int64_t>(alpha, 0, 255)));
 }
 
 RgbColor HSLToRGB(HlsColor color) {

@@ -50,6 +50,13 @@ constexpr PackedColor<L> ColorAddAmount(PackedColor<L> color, int amount) {
       .WithAlpha(color.Alpha());
 }
 
+// The same by a share of its luminance: `amount` levels for white, none for black.
+template <ColorLayout L>
+constexpr PackedColor<L> ColorShiftByLuminance(PackedColor<L> color, int amount) {
+  return ColorAddAmount(
+      color, static_cast<int>(std::int64_t{detail::WeightedSum(color)} * amount / (1 << 24)));
+}
+
 template <ColorLayout L>
 constexpr PackedColor<L> ColorScaleRGBA(PackedColor<L> color, int factor) {
   return detail::MapBytes<PackedColor<L>>(
@@ -113,6 +120,8 @@ ShadePair CalcShadePairEx(TColor color, int darkAmount, int lightAmount);
 
 // An opaque shadow of `a` that also stands out against `b`: darker than each by at least its share.
 TColor ContrastShadow(TColor a, TColor b, int shareOfA, int shareOfB);
+// The translucent black that darkens `a` as much.
+TColor ContrastVeil(TColor a, TColor b, int shareOfA, int shareOfB);
 
 // All components lie in 0..1.
 struct RgbColor {

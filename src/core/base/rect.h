@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abi/rect.h"
+#include "core/base/rounding.h"
 
 namespace tidewell {
 
@@ -30,6 +31,11 @@ constexpr TRect Intersection(const TRect& a, const TRect& b) {
   const TRect common{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
                      std::min(a.Bottom, b.Bottom)};
   return RectIsEmpty(common) ? TRect::Sized(common.Left, common.Top, 0, 0) : common;
+}
+
+// Each edge of a rectangle of real numbers, moved to the nearest pixel boundary.
+TRect RoundedRect(const auto& rect) {
+  return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
 }
 
 constexpr void IntersectRectInPlace(TRect& rect, const TRect& clip) {

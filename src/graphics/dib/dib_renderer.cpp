@@ -1,8 +1,52 @@
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "graphics/dib/dib.h"
+#include "graphics/dib/renderer_factory.h"
+#include "graphics/dib/round_rect_path.h"
+#include "graphics/env/disp_metrics.h"
 
 namespace tidewell {
+namespace {
+
+// Takes the real renderer's place when there is none to be had.
+constinit TVectorRenderer standIn;
+
+// In the gradient table's units, with the three colour channels raised by `lightening` levels.
+TChannelValues ChannelsOf(TRendererColor color, float lightening = 0) {
+  constexpr float kUnit = kGradientUnit;
+  return {(color.Red() + lightening) * kUnit, (color.Green() + lightening) * kUnit,
+          (color.Blue() + lightening) * kUnit, color.Alpha() * kUnit};
+}
+
+// Fills the entries from `first` up to `end`. The stand-in has no table.
+void FillRamp(TGradientEntry* table, int first, int end, const TChannelValues& from,
+              const TChannelValues& to, float curve, Flags<RampFlags> flags) {
+  if (!table || first >= end) return;
+  TChannelValues slope;
+  std::ranges::transform(to, from, slope.begin(), std::minus{});
+  FillGradientTable({table + first, table + end}, from, slope, curve, flags);
+}
+
+}  // namespace
+
+TVectorRenderer& TDIB::GetRenderer() {
+  if (!renderer_) AttachRenderer();
+  return *renderer_;
+}
+
+void TDIB::AttachRenderer() {
+  FreeRenderer();
+  renderer_ = CreateVectorRenderer();
+  if (!renderer_) renderer_ = &standIn;
+
+  // The smaller the pixels, the less a coarsely flattened curve shows.
+  const float density = MainDispMetrics.TruePPI * 2 / 3.0f;
+  if (density > kDesignPPI) renderer_->SetCurveDetail(2 * kDesignPPI / density);
+  BindRendererBuffer();
+  SyncRendererOrigin();
+}
 
 void TDIB::FreeRenderer() {
   if (renderer_) std::exchange(renderer_, nullptr)->Release();
@@ -10,8 +54,15 @@ void TDIB::FreeRenderer() {
 
 void TDIB::BindRendererBuffer() {
   if (!renderer_) return;
-  renderer_->Attach(bitCount_ == 32 ? FirstPixel() : nullptr, width_, height_,
-                    static_cast<int>(stride_));
+  const bool drawable = bitCount_ == 32 && !RectIsEmpty(PixelBounds());
+  renderer_->Attach(drawable ? FirstPixel() : nullptr, width_, height_, static_cast<int>(stride_));
+  SyncRendererClip();
+}
+
+void TDIB::SyncRendererClip() {
+  if (!renderer_) return;
+  const TRect box = DrawableRect().Offset(origin_.X, origin_.Y);
+  renderer_->SetClipBox(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void TDIB::SyncRendererOrigin() {
@@ -20,10 +71,68 @@ void TDIB::SyncRendererOrigin() {
   renderer_->Translate(origin_.X, origin_.Y);
 }
 
-void TDIB::SyncRendererClip() {
-  if (!renderer_) return;
-  const TRect box = DrawableRect().Offset(origin_.X, origin_.Y);
-  renderer_->SetClipBox(box.Left, box.Top, box.Right, box.Bottom);
+void TDIB::ScaleRendererAround(float x, float y, float xFactor, float yFactor, float dx, float dy) {
+  TVectorRenderer& renderer = GetRenderer();
+  renderer.Translate(-(x + origin_.X), -(y + origin_.Y));
+  renderer.Scale(xFactor, yFactor);
+  renderer.Translate(x + origin_.X + dx, y + origin_.Y + dy);
+}
+
+void TDIB::RotateRendererAround(float x, float y, float angle, float dx, float dy) {
+  TVectorRenderer& renderer = GetRenderer();
+  renderer.Translate(-(x + origin_.X), -(y + origin_.Y));
+  renderer.Rotate(angle);
+  renderer.Translate(x + origin_.X + dx, y + origin_.Y + dy);
+}
+
+void TDIB::SetRendererGradient(PaintSlot slot, TRendererColor from, TRendererColor to, float curve,
+                               Flags<RampFlags> flags) {
+  FillRamp(GetRenderer().GradientTable(slot), 0, kGradientSize, ChannelsOf(from), ChannelsOf(to),
+           curve, flags);
+}
+
+void TDIB::SetRendererGradient3(PaintSlot slot, TRendererColor from, TRendererColor middle,
+                                TRendererColor to, int split, float firstCurve, float secondCurve,
+                                Flags<RampFlags> flags) {
+  TGradientEntry* table = GetRenderer().GradientTable(slot);
+  split = std::clamp(split, 0, kGradientSize);
+  FillRamp(table, 0, split, ChannelsOf(from), ChannelsOf(middle), firstCurve, flags);
+  FillRamp(table, split, kGradientSize, ChannelsOf(middle), ChannelsOf(to), secondCurve, flags);
+}
+
+void TDIB::SetRendererGradientAlpha(PaintSlot slot, TRendererColor color, float from, float to,
+                                    float curve, Flags<RampFlags> flags) {
+  FillRamp(GetRenderer().GradientTable(slot), 0, kGradientSize, ChannelsOf(color, from),
+           ChannelsOf(color, to), curve, flags);
+}
+
+void TDIB::SetRendererGradientShifted(PaintSlot slot, TRendererColor color, float from, float to,
+                                      int start, float curve) {
+  TGradientEntry* table = GetRenderer().GradientTable(slot);
+  if (!table) return;
+  start = std::clamp(start, 0, kGradientSize - 1);
+  FillRamp(table, start, kGradientSize, ChannelsOf(color, from), ChannelsOf(color, to), curve,
+           RampFlags::Exponential);
+  std::fill_n(table, start, table[start]);
+}
+
+void TDIB::DrawRendererRing(double centerX, double centerY, double radius, double width) {
+  TVectorRenderer& renderer = GetRenderer();
+  const auto addCircle = [&](double circleRadius, Winding winding) {
+    if (circleRadius > 0)
+      renderer.AddEllipse(centerX, centerY, circleRadius, circleRadius, winding);
+  };
+  renderer.BeginPath();
+  addCircle(radius + width, Winding::Clockwise);
+  addCircle(radius - kSeamOverlap, Winding::CounterClockwise);
+  renderer.Render(RenderMode::FillWithLinePaint);
+  renderer.BeginPath();
+  addCircle(radius, Winding::Clockwise);
+  renderer.Render(RenderMode::Fill);
+}
+
+void TDIB::AddRoundRectPath(const TRoundRectPathShape& shape) {
+  TraceRoundRect(GetRenderer(), shape);
 }
 
 }  // namespace tidewell

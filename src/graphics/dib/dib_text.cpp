@@ -3,20 +3,13 @@
 #include "graphics/fonts/quick_font.h"
 
 namespace tidewell {
-namespace {
-
-TRect Rounded(const TTextRect& rect) {
-  return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
-}
-
-}  // namespace
 
 TTextRect TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
                           TTextFlags flags, TPixelColor color, int opacity) {
   const bool writesBack = flags.HasAny(kTextWriteBack);
   TRect area = DrawableRect();
   if (flags.Has(TextFlags::ClipToRect)) {
-    IntersectRectInPlace(area, Rounded(rect));
+    IntersectRectInPlace(area, RoundedRect(rect));
     if (RectIsEmpty(area)) return writesBack ? TTextRect{} : rect;
   }
   if (opacity <= 0 || bitCount_ != 32 || RectIsEmpty(area)) {
@@ -44,7 +37,7 @@ TTextRect TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, cons
 TRect TDIB::DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect,
                      TTextFlags flags, TPixelColor color, int opacity) {
   const auto [left, top, right, bottom] = TRectD::From(rect);
-  return Rounded(DrawTextF(font, text, {left, top, right, bottom}, flags, color, opacity));
+  return RoundedRect(DrawTextF(font, text, {left, top, right, bottom}, flags, color, opacity));
 }
 
 }  // namespace tidewell

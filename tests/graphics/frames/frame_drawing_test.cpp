@@ -1,0 +1,176 @@
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "graphics/dib/dib_scopes.h"
+#include "graphics/frames/arrow.h"
+#include "graphics/frames/pixel_frames.h"
+#include "graphics/frames/vector_frames.h"
+#include "platform/gui/canvas.h"
+
+namespace tidewell {
+namespace {
+
+constexpr TColor kGround{0xA0A0A0};
+constexpr TColor kFace{0x808080};
+constexpr TShadedColor kShades{kFace, TColor{0x585858}, TColor{0xA8A8A8}, 40};
+
+struct Sheet : TDIB {
+  Sheet() : TDIB(80, 50, 32, Storage::MemoryOnly) {
+    FillRectAlpha(GetBounds(), ToPixel(kGround).Opaque());
+  }
+  int Level(int x, int y) const { return GetPixel(x, y).Green(); }
+
+  // One letter for each pixel of the top-left corner; '?' for a level that has none.
+  std::string Picture(int width, int height, const std::map<int, char>& letters) const {
+    std::string text;
+    for (int y = 0; y < height; ++y, text += ' ') {
+      for (int x = 0; x < width; ++x) {
+        text += letters.contains(Level(x, y)) ? letters.at(Level(x, y)) : '?';
+      }
+    }
+    return text;
+  }
+};
+
+TBtnFrameParams Frame(TBtnFrameStyle style, TQuickBorderStyle border, float amount = 0) {
+  return {.Color = kFace,
+          .BackColor = kGround,
+          .ExtraColor = TColor{0x2040C0},
+          .Amount = amount,
+          .Rect = {0, 0, 60, 30},
+          .Style = style,
+          .Border = BorderStyleToEx(border)};
+}
+
+void DrawAnyStyle(TBtnFrameParams params, TDIB& bitmap) {
+  if (params.Style > FS_VectorTransparent) return DrawBtnFrame(params, bitmap);
+  DrawCanvasBtnFrame(params.Style, bitmap, RoundedRect(params.Rect), kShades, params.Amount > 0);
+}
+
+TEST(Frames, EveryStyleStaysOpaqueInsideItsRectangleWhereverItLies) {
+  constexpr TPoint kPlace{10, 8};
+  for (int style = FS_Brel3D; style <= FS_Pad2Color; ++style) {
+    if (style == FS_VectorTransparent) continue;
+    for (const TQuickBorderStyle border : {bsMiterSingle, bsDouble, bsOutlineDouble}) {
+      SCOPED_TRACE(testing::Message() << "style " << style << ", border " << int{border});
+      TBtnFrameParams params = Frame(static_cast<TBtnFrameStyle>(style), border, 0.5f);
+      params.Corners = {BC_Rounded_Medium, BC_Square, BC_Arrow_Out_H, BC_Pad_Light};
+      Sheet byOrigin;
+      Sheet byRect;
+      {
+        const ScopedOrigin origin(byOrigin, kPlace);
+        DrawAnyStyle(params, byOrigin);
+      }
+      params.Rect = params.Rect.Offset(kPlace.X, kPlace.Y);
+      DrawAnyStyle(params, byRect);
+
+      // The outer line of a pad lies beyond the one line's width that a pad makes room for.
+      const int overhang = style == FS_Pad && border == bsOutlineDouble;
+      const TRect allowed = RoundedRect(params.Rect).Inflated(overhang, overhang);
+      int changed = 0;
+      for (int y = 0; y < byRect.GetHeight(); ++y) {
+        for (int x = 0; x < byRect.GetWidth(); ++x) {
+          ASSERT_NEAR(byRect.Level(x, y), byOrigin.Level(x, y), 2) << x << ", " << y;
+          ASSERT_EQ(byRect.GetPixel(x, y).Alpha(), 255);
+          if (byRect.Level(x, y) == kGround.Green()) continue;
+          ASSERT_TRUE(RectContainsPoint(allowed, {x, y})) << x << ", " << y;
+          ++changed;
+        }
+      }
+      EXPECT_GT(changed, 100);
+    }
+  }
+}
+
+TEST(VectorFrames, LayBorderRimAndFaceOnWholePixels) {
+  // The step is 128 / 256 × 3.85, so the rim is 128 + 28. The border is 60/256 below that, 119.4,
+  // which the opaque kind reaches in whole levels from 160 and the other with an alpha of 64.
+  for (const TQuickBorderStyle border : {bsOpaqueSingle, bsSingle}) {
+    Sheet sheet;
+    TBtnFrameParams params = Frame(FS_SoberFlat, border);
+    DrawBtnFrame(params, sheet);
+    EXPECT_EQ(sheet.Level(30, 0), 120);
+    EXPECT_EQ(sheet.Level(30, 1), 156);
+    EXPECT_EQ(sheet.Level(30, 2), 128);
+    EXPECT_EQ(sheet.Level(59, 15), 120);
+    EXPECT_EQ(RoundedRect(params.Rect), (TRect{1, 1, 59, 29}));
+  }
+}
+
+TEST(VectorFrames, SoberIsLitFromAboveUntilPressed) {
+  Sheet up;
+  Sheet down;
+  DrawAnyStyle(Frame(FS_Sober, bsSingle, 0), up);
+  DrawAnyStyle(Frame(FS_Sober, bsSingle, 1), down);
+  constexpr double kStep = 1.925;
+  EXPECT_NEAR(up.Level(30, 1), 128 + 18.4 * kStep, 1);
+  EXPECT_NEAR(up.Level(30, 28), 128 - 6 * kStep, 1);
+  EXPECT_NEAR(down.Level(30, 1), 128 - 18 * kStep, 1);
+  EXPECT_GT(up.Level(30, 3), up.Level(30, 26) + 20);
+}
+
+TEST(VectorFrames, HiddenStylesDrawNothingYetKeepTheirContentInPlace) {
+  for (const TBtnFrameStyle style : {FS_SoberOutlineFill, FS_SoberPlainFadeIn}) {
+    Sheet sheet;
+    TBtnFrameParams hidden = Frame(style, bsDouble, 0);
+    TBtnFrameParams shown = Frame(style, bsDouble, 1);
+    DrawBtnFrame(hidden, sheet);
+    EXPECT_EQ(sheet.Picture(60, 30, {{0xA0, '.'}}).find('?'), std::string::npos);
+    DrawBtnFrame(shown, sheet);
+    EXPECT_EQ(hidden.Rect, shown.Rect);
+  }
+}
+
+TEST(VectorFrames, ABlackFaceKeepsItsBorder) {
+  Sheet sheet;
+  TBtnFrameParams params = Frame(FS_SoberFlat, bsSingle);
+  params.Color = clBlack;
+  DrawBtnFrame(params, sheet);
+  EXPECT_EQ(sheet.Level(30, 0), 0);
+}
+
+TEST(PixelFrames, MatchTheirPictures) {
+  const std::map<int, char> letters{{0xA0, '.'}, {0, '#'},   {128, 'c'}, {88, 'D'},  {168, 'L'},
+                                    {198, '*'},  {194, '*'}, {116, 'd'}, {138, 'l'}, {150, '+'},
+                                    {133, '^'},  {126, '-'}, {124, 'v'}};
+  const struct {
+    TBtnFrameStyle Style;
+    bool Down;
+    const char* Picture;
+  } cases[] = {
+      {FS_Raised, true, "DDDDDL DccccL DccccL DccccL DccccL DccccL LLLLLL "},
+      {FS_BrelFlat, false, "*LLLLD LdddlD LdcclD LdcclD LdcclD Llll+D DDDDDD "},
+      {FS_BrelFlat, true, "###### #DDDDD #DcccD #DcccD #DcccD #DcccD #DDDDD "},
+      {FS_BrelFlat2, false, "*LLLLD L^^^lD L^^^lD L---lD LvvvlD Llll+D DDDDDD "},
+      {FS_Engraved, true, "DDDDDL D####L D#cccL D#cccL D#cccL D#cccL LLLLLL "},
+      {FS_Sober, false, "...... ...... ...... ...... ...... ...... ...... "},
+  };
+  for (const auto& [style, down, picture] : cases) {
+    Sheet sheet;
+    DrawCanvasBtnFrame(style, sheet, {0, 0, 6, 7}, kShades, down);
+    EXPECT_EQ(sheet.Picture(6, 7, letters), picture) << int{style};
+  }
+
+  Sheet onBitmap;
+  Sheet onCanvas;
+  DrawQuickBorderDIB(bsDouble, onBitmap, {0, 0, 5, 5}, kShades);
+  DrawQuickBorder(bsDouble, onCanvas.GetCanvas(), {0, 0, 5, 5}, kShades);
+  GdiFlush();
+  EXPECT_EQ(onBitmap.Picture(5, 5, letters), "DDDDL D###L D#.#L D###L LLLL* ");
+  EXPECT_EQ(onCanvas.Picture(5, 5, letters), onBitmap.Picture(5, 5, letters));
+}
+
+TEST(Arrow, PointsAtItsAngleFromABaseOnAPixelEdge) {
+  Sheet sheet;
+  DrawArrowDIB(sheet, {.X = 20, .Y = 20, .Size = 9, .Angle = 0}, TRendererColor{0xFF000000});
+  EXPECT_EQ(sheet.Level(17, 20), 0xA0);
+  EXPECT_EQ(sheet.Level(18, 17), 0);
+  EXPECT_EQ(sheet.Level(21, 20), 0);
+  EXPECT_EQ(sheet.Level(22, 17), 0xA0);
+  EXPECT_EQ(sheet.Level(23, 20), 0xA0);
+}
+
+}  // namespace
+}  // namespace tidewell

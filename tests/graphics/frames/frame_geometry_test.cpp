@@ -1,0 +1,75 @@
+#include "graphics/frames/frame_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/dib/dib.h"
+
+namespace tidewell {
+namespace {
+
+TBtnFrameParams Frame(TBtnCorners corners) { return {.Rect = {0, 0, 100, 40}, .Corners = corners}; }
+
+TEST(FrameGeometry, SizesCornersFromTheRectangle) {
+  const struct {
+    TBtnCornerStyle Style;
+    float RadiusX, RadiusY;
+    int Kind;
+    float InsetX, InsetY;
+  } cases[] = {
+      {BC_Square, 0, 0, 0, 0, 0},
+      {BC_Rounded_Full, 20, 20, 1, 5, 5},
+      {BC_Rounded_Full_V, 50, 50, 1, 0, 50.0f / 3},
+      {BC_Pad_Soft, 19, 19, 12, 0, 0},
+      {BC_Bean_Alt_H, 11, 11, 1, 0, 0},
+      {BC_Arrow_In_H, -6.85f, 20, 4, 7, 0},
+      {BC_Arrow_Out_V, 50, 41, 3, 0, 50.0f / 3},
+      {BC_Skew_H, 26.36396128f, 40, 8, 12, 0},
+      {BC_AltSkew_V, 100, 71.213204f, 11, 0, 30},
+  };
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.Style);
+    TBtnFrameParams params = Frame({BC_Square, BC_Square, known.Style, BC_Square});
+    const TCornerShape corner = CalcCornerGeometry(params).Corners[kBottomRight];
+    EXPECT_FLOAT_EQ(corner.RadiusX, known.RadiusX);
+    EXPECT_FLOAT_EQ(corner.RadiusY, known.RadiusY);
+    EXPECT_EQ(static_cast<int>(corner.Style), known.Kind);
+    CalcFrameInnerRect(params);
+    EXPECT_EQ(params.Rect.Left, 1.0f / 65536);
+    EXPECT_NEAR(params.Rect.Right, 100 - known.InsetX, 1e-4);
+    EXPECT_NEAR(params.Rect.Bottom, 40 - known.InsetY, 1e-4);
+  }
+}
+
+TEST(FrameGeometry, NotchesFitInsideTheFrame) {
+  const TBtnFrameParams params =
+      Frame({BC_Arrow_In_H, BC_Arrow_Out_H, BC_Arrow_Out_H, BC_Arrow_In_H});
+  EXPECT_FLOAT_EQ(CalcCornerGeometry(params).Rect.Left, 6.85f);
+
+  TDIB bitmap(1, 1, 32, Storage::MemoryOnly);
+  EXPECT_TRUE(FrameContainsPoint(params, bitmap, 2, 1));
+  EXPECT_FALSE(FrameContainsPoint(params, bitmap, 2, 20));
+  EXPECT_TRUE(FrameContainsPoint(params, bitmap, 97, 20));
+  EXPECT_FALSE(FrameContainsPoint(params, bitmap, 97, 1));
+
+  const TFrameSpan span = GetFrameTextSpan(params, false);
+  EXPECT_FLOAT_EQ(span.Start, 0);
+  EXPECT_FLOAT_EQ(span.Stop, 100 - 16 * 0.85f);
+  const TFrameSpan side = GetFrameTextSpan(Frame({BC_Square, BC_Bean, BC_Drop_H, BC_Square}), true);
+  EXPECT_EQ(side.Start, 0);
+  EXPECT_EQ(side.Stop, 20);
+}
+
+TEST(BorderStyles, ConvertBothWays) {
+  for (int i = bsRaised; i <= bsOpaqueDoubleAlt; ++i) {
+    const TQuickBorderStyleEx flags = BorderStyleToEx(static_cast<TQuickBorderStyle>(i));
+    EXPECT_EQ(BorderStyleFromEx(flags), i);
+    EXPECT_EQ(BorderWidthFromEx(flags), (i >= bsRounded) + (i >= bsDouble));
+  }
+  EXPECT_EQ(BorderStyleFromEx({}), bsNone);
+  EXPECT_EQ(BorderStyleFromEx({bsxSingle, bsxMiter, bsxColor}), bsColorMiterSingle);
+  EXPECT_EQ(BorderStyleFromEx({bsxSingle, bsxGradient}), bsUnknown);
+  EXPECT_EQ(BorderWidthFromEx({bsxSingle, bsxDouble}), 1);
+}
+
+}  // namespace
+}  // namespace tidewell
