@@ -1,0 +1,42 @@
+#pragma once
+
+// Mouse cursors drawn from the glyphs of our cursor font, at the size that the display calls for.
+// They take the place of most standard cursors in the screen's table, and add these.
+
+#include "abi/color.h"
+#include "platform/gui/screen.h"
+
+namespace tidewell {
+
+class TDIB;
+class TQuickFont;
+
+inline constexpr TCursor crStepLeft = 200;
+inline constexpr TCursor crStepRight = 201;
+inline constexpr TCursor crStepUp = 202;
+inline constexpr TCursor crStepDown = 203;
+inline constexpr TCursor crMagnifier = 205;
+inline constexpr TCursor crAdd = 206;
+inline constexpr TCursor crCollapse = 207;
+inline constexpr TCursor crPencil = 208;
+inline constexpr TCursor crSpin = 209;  // over a value that steps up and down
+inline constexpr TCursor crLongUpArrow = 210;
+inline constexpr TCursor crRemove = 211;
+inline constexpr TCursor crTouchRing = 212;
+inline constexpr TCursor crDot = 213;
+
+// Builds them for the current settings, in place of any built before. Without the font library the
+// system's cursors stay.
+void CreateQuickCursors();
+// Gives the system's cursors back, except for crDefault.
+void FreeQuickCursors();
+
+// A glyph in `color` with a black rim, and a shadow if the system shows them. The hot spot is at the
+// glyph's origin. Sets the height, weight and filter of `font`; nil means our cursor font. A glyph
+// that the font lacks gives a transparent cursor.
+OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color = clWhite, TQuickFont* font = nullptr);
+
+// From the top-left corner of a 32-bit bitmap that is not premultiplied.
+OwnedCursor BitmapToCursor(TDIB& bitmap, int width, int height, TPoint hotSpot);
+
+}  // namespace tidewell
