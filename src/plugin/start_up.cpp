@@ -18,6 +18,7 @@
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/env/auto_repeat.h"
 #include "graphics/env/gui_settings.h"
+#include "graphics/env/quick_cursors.h"
 #include "graphics/env/quick_timer.h"
 #include "graphics/env/touch_engine.h"
 #include "graphics/env/windows_helpers.h"
@@ -57,6 +58,7 @@ constexpr Step kSteps[] = {
     {InitDispMetrics, FreeDispMetrics},
     {ReadHighVisibility},
     {StartTouchEngine, StopTouchEngine},
+    {CreateQuickCursors, FreeQuickCursors},
     {nullptr, DestroyTimerWindow},
     {nullptr, FreeAutoRepeat},
 

@@ -24,16 +24,14 @@ constexpr wchar_t kArrowGlyph = L'Z';
 constexpr wchar_t kRingGlyph = L'u';
 
 constexpr CursorGlyph kCursorGlyphs[] = {
-    {crStepLeft, L'C'},    {crStepRight, L'D'}, {crStepUp, L'E'},
-    {crStepDown, L'F'},    {crMagnifier, L'V'}, {crAdd, L'm'},
-    {crCollapse, L'W'},    {crPencil, L'Q'},    {crSpin, L'R'},
-    {crLongUpArrow, L'P'}, {crRemove, L't'},    {crTouchRing, kRingGlyph},
-    {crDot, L'v'},         {crSizeAll, L'M'},   {crHandPoint, L'U'},
-    {crHelp, L'R'},        {crNo, L'l'},        {crMultiDrag, L's'},
-    {crVSplit, L'J'},      {crHSplit, L'I'},    {crNoDrop, L'q'},
-    {crDrag, L'n'},        {crUpArrow, L'P'},   {crSizeWE, L'G'},
-    {crSizeNWSE, L'O'},    {crSizeNS, L'H'},    {crSizeNESW, L'N'},
-    {crCross, L'A'},       {crArrow, kArrowGlyph}};
+    {crStepLeft, L'C'},    {crStepRight, L'D'},   {crStepUp, L'E'},    {crStepDown, L'F'},
+    {crMagnifier, L'V'},   {crAdd, L'm'},         {crCollapse, L'W'},  {crPencil, L'Q'},
+    {crSpin, L'R'},        {crLongUpArrow, L'P'}, {crRemove, L't'},    {crTouchRing, kRingGlyph},
+    {crDot, L'v'},         {crSizeAll, L'M'},     {crHandPoint, L'U'}, {crHelp, L'R'},
+    {crNo, L'l'},          {crMultiDrag, L's'},   {crVSplit, L'J'},    {crHSplit, L'I'},
+    {crNoDrop, L'q'},      {crDrag, L'n'},        {crUpArrow, L'P'},   {crSizeWE, L'G'},
+    {crSizeNWSE, L'O'},    {crSizeNS, L'H'},      {crSizeNESW, L'N'},  {crCross, L'A'},
+    {crArrow, kArrowGlyph}};
 
 constexpr TPixelColor kBlack = ToPixel(clBlack).Opaque();
 constexpr TTextFlags kAtOrigin = TextFlags::Baseline | TextFlags::NoPrefix;
@@ -76,7 +74,8 @@ struct CursorFrame {
     const int before = shadow ? 1 : 0;
     const int after = shadow ? 4 : 0;
     Origin = {pixels(-ink.Left) + before, pixels(-ink.Top) + before};
-    const int needed = std::max(Origin.X + pixels(ink.Right), Origin.Y + pixels(ink.Bottom)) + after;
+    const int needed =
+        std::max(Origin.X + pixels(ink.Right), Origin.Y + pixels(ink.Bottom)) + after;
     Side = std::max(1, (needed + kSideStep - 1) / kSideStep) * kSideStep;
   }
 
@@ -112,16 +111,19 @@ OwnedBitmap TransparencyMask(const TDIB& bitmap, int width, int height) {
 }  // namespace
 
 void CreateQuickCursors() {
+  SettingsEvents.OnCursorsChange = CreateQuickCursors;
   const auto font = MakeCursorFont();
   const auto install = [&](TCursor cursor, wchar_t glyph) {
     const bool visible = InkOf(*font, {glyph}).Width() > 0;
-    Screen().InstallCursor(cursor, visible ? CreateGlyphCursor(glyph, clWhite, font.get()) : nullptr);
+    Screen().InstallCursor(cursor,
+                           visible ? CreateGlyphCursor(glyph, clWhite, font.get()) : nullptr);
   };
   for (const auto [cursor, glyph] : kCursorGlyphs) install(cursor, glyph);
   install(crDefault, InputDeviceType == InputDevice::Mouse ? kArrowGlyph : kRingGlyph);
 }
 
 void FreeQuickCursors() {
+  SettingsEvents.OnCursorsChange = nullptr;
   for (const CursorGlyph entry : kCursorGlyphs) Screen().InstallCursor(entry.Cursor, nullptr);
 }
 

@@ -25,15 +25,15 @@ inline constexpr TCursor crRemove = 211;
 inline constexpr TCursor crTouchRing = 212;
 inline constexpr TCursor crDot = 213;
 
-// Builds them for the current settings, in place of any built before. Without the font library the
-// system's cursors stay.
+// Builds them for the current settings, in place of any built before, and again whenever the input
+// device changes. Without the font library the system's cursors stay.
 void CreateQuickCursors();
 // Gives the system's cursors back, except for crDefault.
 void FreeQuickCursors();
 
-// A glyph in `color` with a black rim, and a shadow if the system shows them. The hot spot is at the
-// glyph's origin. Sets the height, weight and filter of `font`; nil means our cursor font. A glyph
-// that the font lacks gives a transparent cursor.
+// A glyph in `color` with a black rim, and a shadow if the system shows them. The hot spot is at
+// the glyph's origin. Sets the height, weight and filter of `font`; nil means our cursor font. A
+// glyph that the font lacks gives a transparent cursor.
 OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color = clWhite, TQuickFont* font = nullptr);
 
 // From the top-left corner of a 32-bit bitmap that is not premultiplied.

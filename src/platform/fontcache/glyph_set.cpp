@@ -135,6 +135,7 @@ void GlyphSet::Hint(Outline& outline, bool picture) const {
   if (!picture) {
     rows.Zones = zones;
     rows.StrokeGain = weight_ / 2;  // bold letters need bars that can stand beside their stems
+    rows.StrokeSlack = 0.25;  // or bars that are almost alike would come out one and two thick
   }
   rows.Apply(outline);
   if (picture || params_.Hinting == QFH_Internal) {

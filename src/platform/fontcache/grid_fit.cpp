@@ -118,6 +118,12 @@ std::optional<double> ZoneTarget(const GridFit& fit, double position) {
   return {};
 }
 
+double FittedThickness(const GridFit& fit, Stroke stroke) {
+  const double thickness = std::max(1.0, stroke.High - stroke.Low + fit.StrokeGain);
+  const double whole = NearestPixel(thickness);
+  return std::abs(whole - thickness) <= fit.StrokeSlack ? whole : thickness;
+}
+
 // Whatever touches a zone is placed first, and the rest finds room in between.
 Stretch FitEdges(const Outline& outline, const GridFit& fit, const Stretch& byZones) {
   const std::vector<Edge> edges = FindEdges(outline, fit);
@@ -128,7 +134,7 @@ Stretch FitEdges(const Outline& outline, const GridFit& fit, const Stretch& byZo
       const auto low = ZoneTarget(fit, stroke.Low);
       const auto high = ZoneTarget(fit, stroke.High);
       if ((low || high) != inZones) continue;
-      const double width = std::max(1.0, NearestPixel(stroke.High - stroke.Low + fit.StrokeGain));
+      const double width = FittedThickness(fit, stroke);
       const double centered = NearestPixel(byZones((stroke.Low + stroke.High) / 2) - width / 2);
       const double start = low ? *low : high ? *high - width : centered;
       const GridAnchor sides[] = {{stroke.Low, start}, {stroke.High, start + width}};

@@ -25,7 +25,10 @@ struct GridFit {
   // Lines that all glyphs share, such as the baseline. Edges near one go where it goes.
   std::span<const GridAnchor> Zones;
   bool FitStrokes = true;  // otherwise the outline only follows the zones
-  double StrokeGain = 0;   // added to a stroke's thickness before that is made whole
+  double StrokeGain = 0;   // added to the thickness of each stroke
+  // How much a stroke may be changed to make it whole pixels thick. One that is further off keeps
+  // its thickness and gets one sharp side. None stays thinner than a pixel.
+  double StrokeSlack = 0.5;
 
   void Apply(Outline& outline) const;
 };

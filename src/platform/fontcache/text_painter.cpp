@@ -69,8 +69,10 @@ void Blend(const Coverage& coverage, int drop, TPixelColor color, int opacity,
 TextPainter::TextPainter(const TQuickFontParams& params)
     : style_(kFilters[params.Filter < std::size(kFilters) ? params.Filter : QFF_Default]),
       unit_(std::clamp(Round(params.Height / kHeightPerUnit), 1, kLargestUnit)) {
+  // Heavy letters need no extra body: it would only clog the gaps between their strokes.
+  const double gamma = std::lerp(style_.Gamma, 1.0, 2.5 * std::clamp(params.Weight, 0.f, 0.7f));
   for (std::size_t level = 0; level < tone_.size(); ++level) {
-    const double share = ApplyTone(level / 255.0, style_.Gamma, style_.Contrast * params.Sharpness);
+    const double share = ApplyTone(level / 255.0, gamma, style_.Contrast * params.Sharpness);
     tone_[level] = static_cast<std::uint8_t>(Round(share * 255));
   }
 }
