@@ -14,18 +14,23 @@ namespace {
 class Progress {
  public:
   ~Progress() {
-    if (shown_ >= 0) std::fprintf(stderr, "\r%14s\r", "");
+    if (shown_ >= 0) Print("              \r");
   }
 
   void Show(std::int64_t done, std::int64_t total) {
     const auto percent = static_cast<int>(done * 100 / total);
     if (!onTerminal_ || percent == shown_) return;
     shown_ = percent;
-    std::fprintf(stderr, "\rRendering %3d%%", percent);
-    std::fflush(stderr);
+    Print("Rendering " + std::to_string(percent) + "%");
   }
 
  private:
+  // In one piece, or the line flickers.
+  static void Print(const std::string& line) {
+    std::fputs(('\r' + line).c_str(), stderr);
+    std::fflush(stderr);
+  }
+
   static bool IsTerminal() {
     DWORD mode;
     return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode);
