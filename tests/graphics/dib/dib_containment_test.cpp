@@ -68,6 +68,7 @@ const Operation kClipping[] = {
     OPERATION(dest.FillRoundRect({-5, -4, 16, 11}, 6, kInk, 256, kTopCorners)),
     OPERATION(dest.FillRoundRectGradient({-5, -4, 16, 11}, 6, kInk, kWhitePixel, 256, kTopCorners)),
     OPERATION(dest.FrameRoundRect({-5, -4, 16, 11}, 6, 4, kInk, 256, kTopCorners)),
+    OPERATION(dest.GetRenderer().SetFillColor(ToRenderer(kInk)); dest.DrawRendererRing(5, 3, 200, 2)),
 };
 
 const Operation kIgnoringTheClip[] = {
