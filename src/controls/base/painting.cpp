@@ -246,9 +246,11 @@ void PaintQuickWindow(TWinControl& window, HDC dc) {
     ValidateRgn(handle, nullptr);
     return;
   }
+  const Region pending = Region::UpdateAreaOf(handle);  // BeginPaint keeps its shape to itself
   PAINTSTRUCT paint{};
+  if (!BeginPaint(handle, &paint)) return;
   const ScopeExit end([&] { EndPaint(handle, &paint); });
-  if (BeginPaint(handle, &paint)) PaintWindowOn(window, paint.hdc);
+  if (SurfaceScope scope({paint.hdc}); scope.Clip(pending)) PaintWindowOn(window, paint.hdc);
 }
 
 void PaintGraphicControl(TControl& control, HDC dc, TDIB* bitmap) {

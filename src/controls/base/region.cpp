@@ -29,17 +29,9 @@ Region Region::UpdateAreaOf(HWND window) {
 
 Region Region::ClipOf(HDC dc) {
   Region area(ClipBoxOf(dc));
-  const TPoint origin = DeviceOrigin(dc);
   if (Region selected; GetClipRgn(dc, selected.Handle()) == 1) {
-    selected.Move(TPoint{} - origin);
+    selected.Move(TPoint{} - DeviceOrigin(dc));
     area.Intersect(selected);
-  }
-  // A window's context has a second limit, which is kept in screen coordinates.
-  if (Region visible; WindowFromDC(dc) && GetRandomRgn(dc, visible.Handle(), SYSRGN) == 1) {
-    POINT onScreen{};
-    GetDCOrgEx(dc, &onScreen);
-    visible.Move(TPoint{} - FromWin32(onScreen) - origin);
-    area.Intersect(visible);
   }
   return area;
 }

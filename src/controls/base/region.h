@@ -14,7 +14,8 @@ class Region {
 
   // What a window is waiting to have painted, in client coordinates.
   static Region UpdateAreaOf(HWND window);
-  // Where a device context can be drawn on, in its logical coordinates.
+  // Where a device context can be drawn on, in its logical coordinates. Of the system's own limits,
+  // such as a window's update area, it knows only the box.
   static Region ClipOf(HDC dc);
 
   HRGN Handle() const { return handle_.get(); }
