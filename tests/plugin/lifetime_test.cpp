@@ -5,6 +5,7 @@
 
 #include "core/base/paths.h"
 #include "support/child_process.h"
+#include "support/host_window.h"
 #include "support/loaded_plugin.h"
 #include "support/message_pump.h"
 #include "support/temp_folder.h"
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 constexpr wchar_t kProgram[] = L"lifetime_test.exe";
 constexpr wchar_t kPrimitives[] = L"dsp_ippv2_x64.dll";
 constexpr wchar_t kFontCache[] = L"ViduvOrizEridu_x64.dll";
-
-OwnedWindow HostWindow() {
-  return OwnedWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 600, 300,
-                                     nullptr, nullptr, nullptr, nullptr));
-}
 
 // A session in short: the editor is shown and captured, a click is echoed, the state comes back.
 void Use(const LoadedPlugin& plugin, HWND window) {
@@ -60,7 +56,7 @@ void ExpectToPass(const fs::path& folder, const std::wstring& test) {
 }
 
 TEST(Lifetime, StartsAtTheFirstInstanceAndLeavesNothingBehindAtUnload) {
-  const OwnedWindow window = HostWindow();
+  const HostWindow window;
   for (int round = 0; round < 3; ++round) {
     std::vector<HMODULE> modules;
     {
@@ -68,7 +64,7 @@ TEST(Lifetime, StartsAtTheFirstInstanceAndLeavesNothingBehindAtUnload) {
       EXPECT_FALSE(GetModuleHandleW(kPrimitives)) << "nothing runs under the loader lock";
       FakeHost host;
       const LoadedPlugin plugin(host);
-      Use(plugin, window.get());
+      Use(plugin, window.Handle());
       modules = {library.Module(), GetModuleHandleW(kPrimitives), GetModuleHandleW(kFontCache)};
     }
     for (const HMODULE module : modules) {
@@ -87,7 +83,7 @@ TEST(Lifetime, TheProcessMayExitWithAnEditorOpen) {
 }
 
 TEST(Lifetime, DISABLED_NeverReleases) {
-  Use(*new LoadedPlugin(*new FakeHost), HostWindow().release());
+  Use(*new LoadedPlugin(*new FakeHost), (new HostWindow)->Handle());
 }
 
 TEST(Lifetime, SoundsAndKeepsItsStateWithoutEitherOutsideLibrary) {
@@ -114,10 +110,10 @@ TEST(Lifetime, DISABLED_MakesDoWithWhatIsThere) {
     EndDialog(box, IDOK);
   });
 
-  const OwnedWindow window = HostWindow();
+  const HostWindow window;
   const LoadedPlugin first(host, 1);
   const LoadedPlugin second(host, 2);
-  Use(second, window.get());
+  Use(second, window.Handle());
 
   const fs::path folder = ModuleFolder(nullptr);
   for (const wchar_t* file : {kPrimitives, kFontCache}) {

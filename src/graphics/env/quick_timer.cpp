@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/base/win32.h"
-
 #include <mmsystem.h>
 
 #include "core/base/handles.h"
@@ -175,7 +174,8 @@ int VideoTickDelay(int interval, std::int64_t toBlank, std::int64_t refreshPerio
   const std::int64_t wanted = interval * PerfCounterFrequency / kMsPerSecond;
   toBlank += refreshPeriod * ((wanted + refreshPeriod / 2 - toBlank) / refreshPeriod);
   const std::int64_t delay = toBlank * kMsPerSecond / PerfCounterFrequency + kMarginMs;
-  return static_cast<int>(std::min(std::max<std::int64_t>(delay, 1), std::int64_t{interval} * 3 / 2));
+  return static_cast<int>(
+      std::min(std::max<std::int64_t>(delay, 1), std::int64_t{interval} * 3 / 2));
 }
 
 void DestroyTimerWindow() {
