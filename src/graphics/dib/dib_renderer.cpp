@@ -32,12 +32,12 @@ void FillRamp(TGradientEntry* table, int first, int end, const TChannelValues& f
 }  // namespace
 
 TVectorRenderer& TDIB::GetRenderer() {
-  if (!renderer_) AttachRenderer();
+  AttachRenderer();
   return *renderer_;
 }
 
 void TDIB::AttachRenderer() {
-  FreeRenderer();
+  if (renderer_) return;
   renderer_ = CreateVectorRenderer();
   if (!renderer_) renderer_ = &standIn;
 
