@@ -16,7 +16,7 @@ namespace {
 constexpr double kMicroseconds = 1e6;
 
 void MeasureCaption(const char* title, const wchar_t* preset, const std::wstring& caption) {
-  TDIB bitmap(200, 20, 32, Storage::Memory);
+  TDIB bitmap(200, 20, 32, Storage::MemoryOnly);
   TQuickFont font;
   font.SetName(preset);
   const auto draw = [&] {

@@ -50,12 +50,18 @@ class Stretch {
 
 // A stretch of the outline that runs across the axis.
 struct Edge {
-  double Position;
-  double Start;  // its extent across the axis
+  double Position;  // of its outermost point
+  double Start;     // its extent across the axis
   double End;
   bool OpensInk;  // the ink lies at greater positions
 
   double Length() const { return End - Start; }
+
+  void Extend(double position, double across) {
+    Position = OpensInk ? std::min(Position, position) : std::max(Position, position);
+    Start = std::min(Start, across);
+    End = std::max(End, across);
+  }
 };
 
 // The ink between two facing edges.
@@ -73,16 +79,13 @@ std::vector<Edge> FindEdges(const Outline& outline, const GridFit& fit) {
     Vec2 from = contour.back();
     for (const Vec2 to : contour) {
       const Vec2 step = to - from;
-      const Edge piece{(from.*fit.Axis + to.*fit.Axis) / 2, std::min(from.*across, to.*across),
-                       std::max(from.*across, to.*across), (step.*across > 0) == vertical};
-      const bool flat = std::abs(step.*fit.Axis) < kFlatSlope * piece.Length();
-      if (flat && inRun && edges.back().OpensInk == piece.OpensInk) {
-        Edge& run = edges.back();
-        const double share = piece.Length() / (piece.Length() + run.Length());
-        run = {std::lerp(run.Position, piece.Position, share), std::min(run.Start, piece.Start),
-               std::max(run.End, piece.End), run.OpensInk};
-      } else if (flat) {
-        edges.push_back(piece);
+      const bool opensInk = (step.*across > 0) == vertical;
+      const bool flat = std::abs(step.*fit.Axis) < kFlatSlope * std::abs(step.*across);
+      if (flat) {
+        if (!inRun || edges.back().OpensInk != opensInk) {
+          edges.push_back({from.*fit.Axis, from.*across, from.*across, opensInk});
+        }
+        edges.back().Extend(to.*fit.Axis, to.*across);
       }
       inRun = flat;
       from = to;

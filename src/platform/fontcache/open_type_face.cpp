@@ -52,7 +52,8 @@ class TableDirectory {
       if (Table(tag).size() < size) return false;
     }
     const std::size_t unitsPerEm = NumberAt(Table("head"), 18, 2);
-    return unitsPerEm >= 16 && HasWholeCharacterMaps() && HasAllAdvances() && HasAllGlyphs();
+    return unitsPerEm >= 16 && HasWholeCharacterMaps() && HasAllAdvances() && HasAllGlyphs() &&
+           HasAllKerningPairs();
   }
 
  private:
@@ -82,7 +83,14 @@ class TableDirectory {
     return full > 0 && Table("hmtx").size() >= 2 * full + 2 * std::max(full, GlyphCount());
   }
 
-  // Compact outlines are read through a buffer that does check its bounds.
+  // In the layout that the parser reads: version 0.
+  bool HasAllKerningPairs() const {
+    const Bytes pairs = Table("kern");
+    if (NumberAt(pairs, 0, 2) != 0 || NumberAt(pairs, 2, 2) == 0) return true;
+    return pairs.size() >= 18 + 6 * NumberAt(pairs, 10, 2);
+  }
+
+  // A font with compact outlines has no separate table of their places.
   bool HasAllGlyphs() const {
     const Bytes glyphs = Table("glyf");
     if (glyphs.empty()) return !Table("CFF ").empty();
@@ -107,6 +115,8 @@ class OpenTypeFace final : public FontFace {
 
   bool Open(int start) {
     if (!stbtt_InitFont(&font_, file_.data(), start)) return false;
+    // The parser consults one table only, and where a font has both, the newer one may be empty.
+    if (font_.kern) font_.gpos = 0;
     scale_ = stbtt_ScaleForMappingEmToPixels(&font_, 1);
     return true;
   }

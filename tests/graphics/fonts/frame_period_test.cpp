@@ -13,10 +13,17 @@ TEST(FramePeriod, ComesFromTheCompositorThenTheDisplayThenSixtyHertz) {
     int Skipped;
     DisplayTiming Timing;
     int Period;
-  } cases[] = {{0, {60, 1}, 16},       {1, {60000, 1001}, 33}, {0, {144, 1}, 12},
-               {0, {40, 1, 75}, -13},  {0, {5000, 1}, -16},    {0, {0, 1, 144}, -13},
-               {0, {0, 0, 240}, -16},  {0, {0, 0, 49}, -16},   {0, {}, -16},
-               {2, {}, -50},           {0, {144'000'000, 1'000'000}, 12},
+  } cases[] = {{0, {60, 1}, 16},
+               {1, {60000, 1001}, 33},
+               {0, {144, 1}, 12},
+               {0, {40, 1, 75}, -13},
+               {0, {5000, 1}, -16},
+               {0, {0, 1, 144}, -13},
+               {0, {0, 0, 240}, -16},
+               {0, {0, 0, 49}, -16},
+               {0, {}, -16},
+               {2, {}, -50},
+               {0, {144'000'000, 1'000'000}, 12},
                {0, {600'000'000, 10'000'000}, 16}};
   for (const auto& [skipped, timing, period] : cases) {
     EXPECT_EQ(GetAnimFramePeriod(skipped, timing), period) << timing.CompositorNumerator;
@@ -25,17 +32,16 @@ TEST(FramePeriod, ComesFromTheCompositorThenTheDisplayThenSixtyHertz) {
 
 TEST(FramePeriod, AsksTheCompositorOnlyWhileItIsOn) {
   static BOOL composing;
-  const ScopedValue system(OptionalFunctions,
-                           {.DwmIsCompositionEnabled =
-                                [](BOOL* enabled) {
-                                  *enabled = composing;
-                                  return S_OK;
-                                },
-                            .DwmGetCompositionTimingInfo =
-                                [](HWND, DWM_TIMING_INFO* info) {
-                                  info->rateRefresh = {75, 1};
-                                  return S_OK;
-                                }});
+  const ScopedValue system(OptionalFunctions, {.DwmIsCompositionEnabled =
+                                                   [](BOOL* enabled) {
+                                                     *enabled = composing;
+                                                     return S_OK;
+                                                   },
+                                               .DwmGetCompositionTimingInfo =
+                                                   [](HWND, DWM_TIMING_INFO* info) {
+                                                     info->rateRefresh = {75, 1};
+                                                     return S_OK;
+                                                   }});
   composing = TRUE;
   EXPECT_EQ(GetAnimFramePeriod(0), 13);
   composing = FALSE;

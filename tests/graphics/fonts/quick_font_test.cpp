@@ -79,10 +79,11 @@ TEST(QuickFont, ImitatesPlatformFonts) {
     TFontStyles Style;
     std::wstring Name;
     float NewHeight;
-  } cases[] = {{L"Tahoma", -9, fsBold, L"P_SmallBold", 9}, {L"Tahoma", -10, fsBold, L"P_Small", 9},
-               {L"Tahoma", -12, {}, L"P_Normal", 11},      {L"Tahoma", -13, {}, L"Tahoma", 13},
-               {L"MS Sans Serif", 20, {}, L"P_Normal", 11}, {L"Arial", -12, fsBold, L"P_NormalBold", 11},
-               {L"Arial", -12, {}, L"Arial", 13},          {L"Segoe UI", -10, {}, L"segoeui", 9}};
+  } cases[] = {
+      {L"Tahoma", -9, fsBold, L"P_SmallBold", 9},  {L"Tahoma", -10, fsBold, L"P_Small", 9},
+      {L"Tahoma", -12, {}, L"P_Normal", 11},       {L"Tahoma", -13, {}, L"Tahoma", 13},
+      {L"MS Sans Serif", 20, {}, L"P_Normal", 11}, {L"Arial", -12, fsBold, L"P_NormalBold", 11},
+      {L"Arial", -12, {}, L"Arial", 13},           {L"Segoe UI", -10, {}, L"segoeui", 9}};
   TFont platform;
   for (const auto& [family, height, style, name, newHeight] : cases) {
     platform.SetName(family);

@@ -12,7 +12,10 @@ namespace tidewell {
 namespace {
 
 struct Animation {
-  void Step() { std::function(OnStep)(); }  // a copy, since a step may destroy its animation
+  void Step() {
+    const auto step = OnStep;  // it may destroy this animation
+    step();
+  }
   void Other() { Step(); }
 
   std::function<void()> OnStep;

@@ -54,7 +54,7 @@ TEST_F(FontFilesTest, RejectsAFontWhoseTablesAreNotAllThere) {
   for (std::size_t size = 0; size < whole.size() - 4; size += 1 + size / 16) {
     EXPECT_FALSE(Parses(whole.substr(0, size))) << size;
   }
-  for (const char* tag : {"head", "hhea", "hmtx", "loca", "glyf", "maxp", "cmap"}) {
+  for (const char* tag : {"head", "hhea", "hmtx", "loca", "glyf", "maxp", "cmap", "kern"}) {
     std::string damaged = whole;
     damaged.replace(RecordOf(whole, tag) + 12, 4, std::string("\0\0\0\5", 4));
     EXPECT_FALSE(Parses(damaged)) << tag;

@@ -40,8 +40,8 @@ TEST_F(GlyphStyleTest, AspectStretchesAndItalicShears) {
   const double advance = Measure(L"HH").Width();
   params_.Italic = 0.75f;
   EXPECT_NEAR(InkOf(L"H").Left, upright.Left, 1e-6);
-  EXPECT_NEAR(InkOf(L"H").Right - upright.Right, 16 * kCapHeight * std::tan(0.75) / std::numbers::pi,
-              0.01);
+  EXPECT_NEAR(InkOf(L"H").Right - upright.Right,
+              16 * kCapHeight * std::tan(0.75) / std::numbers::pi, 0.01);
   params_.Aspect = 1.5f;
   EXPECT_NEAR(Measure(L"HH").Width(), 1.5 * advance, 1e-6);
 }

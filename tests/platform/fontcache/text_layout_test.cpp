@@ -1,4 +1,3 @@
-#include <cmath>
 #include <limits>
 
 #include "platform/fontcache/text_fixture.h"

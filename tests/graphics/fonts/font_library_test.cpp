@@ -1,0 +1,38 @@
+#include "graphics/fonts/font_library.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/scope_guard.h"
+#include "graphics/dib/dib.h"
+#include "graphics/env/quick_cursors.h"
+#include "graphics/fonts/font_presets.h"
+#include "graphics/fonts/thread_jobs.h"
+
+namespace tidewell {
+namespace {
+
+TEST(FontLibrary, WithoutItTextIsNothingAndThePointerIsTheSystems) {
+  const ScopeExit restore([] {
+    InitQuickFonts();
+    CreateQuickCursors();
+  });
+  TQuickFont font;
+  ASSERT_GT(font.MeasureText(L"Delay").Width, 0);
+  DoneQuickFonts();
+  ASSERT_FALSE(GetModuleHandleW(L"ViduvOrizEridu_x64.dll"));
+
+  font.SetItalic(0.5f);  // drops a font object that has outlived the library
+  EXPECT_EQ(font.MeasureText(L"Delay").Width, 0);
+  EXPECT_EQ(font.GetItalicShift(), 0);
+  TDIB bitmap(40, 20, 32, Storage::MemoryOnly);
+  EXPECT_EQ(bitmap.DrawText(font, L"Delay", {2, 3, 40, 20}, TextFlags::ReturnLayout, {}, 256),
+            (TRect{2, 3, 2, 3}));
+
+  EXPECT_FALSE(AcquireThreadJobs(kOneJobPerThread, 0, {}));
+  EXPECT_FALSE(AcquireSharedAnimTimer());
+  CreateQuickCursors();
+  EXPECT_EQ(Screen().CursorHandle(crDefault), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+}  // namespace
+}  // namespace tidewell
