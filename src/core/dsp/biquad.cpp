@@ -30,45 +30,48 @@ Transfer HighShelfTransfer(double amplitude, double slopeTerm, double cosW) {
   return shelf;
 }
 
-// All stages in one loop, two frames a turn: the state stays in registers, the newer and the older
-// frame take turns instead of being shifted, and each stage works while the others wait for their
-// own feedback.
+[[gnu::always_inline]] inline void Step(const TBiquadStage& stage, BiquadHistory& history,
+                                        const TStereoFrame32& from, TStereoFrame32& to) {
+  const auto [in1, in2, out1, out2] = history;
+  const WideFrame in = Widen(from);
+  // The newest output comes last, so that the least work waits for it.
+  const WideFrame out =
+      in * stage.B0 + in1 * stage.B1 + in2 * stage.B2 - out2 * stage.A2 - out1 * stage.A1;
+  history = {in, in1, out, out1};
+  Narrow(out, to);
+}
+
+// One stage alone spends its time waiting for its own feedback, so all of them run in one loop, two
+// frames a turn. Each keeps a few frames behind the one before, whose output is ready by then.
 template <std::size_t kStages>
-void RunCascade(const TBiquadStage& stage, BiquadState& state, ConstStereoSpan source,
+void RunCascade(const TBiquadStage stage, BiquadState& state, ConstStereoSpan source,
                 StereoSpan dest) {
-  std::array<WideFrame, kStages + 1> newer;
-  std::array<WideFrame, kStages + 1> older;
-#pragma GCC unroll 4
-  for (std::size_t i = 0; i <= kStages; ++i) {
-    newer[i] = state[2 * i];
-    older[i] = state[2 * i + 1];
-  }
+  constexpr std::size_t kLag = 4;
+  const std::size_t paired = source.size() & ~std::size_t{1};
+  std::array<BiquadHistory, kStages> histories;  // a copy, which can live in registers
+#pragma GCC unroll 3
+  for (std::size_t i = 0; i < kStages; ++i) histories[i] = state[i];
 
-  // Leaves this frame's values in `second`, in place of those from two frames back.
-  const auto filter = [stage](WideFrame value, const auto& first, auto& second) {
-#pragma GCC unroll 4
+  for (std::size_t lead = 0; lead < paired + kLag * (kStages - 1); lead += 2) {
+#pragma GCC unroll 3
     for (std::size_t i = 0; i < kStages; ++i) {
-      const WideFrame past = second[i] * stage.B2 - second[i + 1] * stage.A2 + first[i] * stage.B1;
-      second[i] = value;
-      value = value * stage.B0 + past - first[i + 1] * stage.A1;
+      const std::size_t frame = lead - i * kLag;  // wraps round until the stage's turn comes
+      if (frame >= paired) [[unlikely]]
+        continue;
+      const ConstStereoSpan input = i == 0 ? source : dest;
+      Step(stage, histories[i], input[frame], dest[frame]);
+      Step(stage, histories[i], input[frame + 1], dest[frame + 1]);
     }
-    return second[kStages] = value;
-  };
-
-  std::size_t frame = 0;
-  for (; frame + 2 <= source.size(); frame += 2) {
-    Narrow(filter(Widen(source[frame]), newer, older), dest[frame]);
-    Narrow(filter(Widen(source[frame + 1]), older, newer), dest[frame + 1]);
   }
-  const bool odd = frame < source.size();
-  if (odd) Narrow(filter(Widen(source[frame]), newer, older), dest[frame]);
 
-#pragma GCC unroll 4
-  for (std::size_t i = 0; i <= kStages; ++i) {
-    state[2 * i + odd] = newer[i];
-    state[2 * i + !odd] = older[i];
+#pragma GCC unroll 3
+  for (std::size_t i = 0; i < kStages; ++i) {
+    if (paired < source.size()) {
+      Step(stage, histories[i], i == 0 ? source[paired] : dest[paired], dest[paired]);
+    }
+    FlushDenormalsDouble(histories[i]);
+    state[i] = histories[i];
   }
-  FlushDenormalsDouble(std::span(state).first(2 * (kStages + 1)));
 }
 
 }  // namespace

@@ -38,12 +38,11 @@ void CalcBiquadCoefficients(TBiquadStage& stage, double amplitude, double alpha,
 
 inline constexpr int kMaxBiquadStages = 3;
 
-// The last two frames at the input of a cascade, then at the output of each stage. One stage's
-// output is the next one's input, so they share that history.
-using BiquadState = std::array<WideFrame, 2 * (kMaxBiquadStages + 1)>;
+using BiquadHistory = std::array<WideFrame, 4>;  // x[n−1], x[n−2], y[n−1], y[n−2]
+using BiquadState = std::array<BiquadHistory, kMaxBiquadStages>;
 
-// Runs `stageCount` copies of `stage` in series, in double precision, and flushes the state.
-// `dest` may be `source`.
+// Runs `stageCount` copies of `stage` in series and flushes the state. Each works in double
+// precision and hands on single-precision samples. `dest` may be `source`.
 void BiquadStereo32(const TBiquadStage& stage, int stageCount, BiquadState& state,
                     ConstStereoSpan source, StereoSpan dest);
 

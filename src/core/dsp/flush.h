@@ -1,10 +1,9 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <span>
 
 #include "core/dsp/frames.h"
 
@@ -31,15 +30,17 @@ inline FramePair FlushDenormals(FramePair frames) {
 
 // Zeroes the values of a filter's state that are below the threshold. Once any of them is no longer
 // a finite sample the others mean nothing, and the filter starts afresh.
-inline void FlushDenormalsDouble(std::span<WideFrame> state) {
+template <std::size_t kCount>
+void FlushDenormalsDouble(std::array<WideFrame, kCount>& state) {
   WideFrame overflow{};
+#pragma GCC unroll 4
   for (WideFrame& value : state) {
     const WideFrame size = _mm_andnot_pd(_mm_set1_pd(-0.0), value);
     overflow =
         _mm_or_pd(overflow, _mm_cmpnle_pd(size, _mm_set1_pd(std::numeric_limits<float>::max())));
     value = _mm_and_pd(value, _mm_cmpge_pd(size, _mm_set1_pd(kDenormalThreshold)));
   }
-  if (_mm_movemask_pd(overflow) != 0) std::ranges::fill(state, WideFrame{});
+  if (_mm_movemask_pd(overflow) != 0) state = {};
 }
 
 // Until the scope ends, this thread treats denormal numbers as zero, rounds to nearest and traps

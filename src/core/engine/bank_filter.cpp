@@ -4,30 +4,30 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/base/geometry.h"
 
 namespace tidewell {
 namespace {
 
-// A knob's exponential travel from Low to High. The scales are single-precision values, because
+// A knob's exponential travel, starting at Low. The scales are single-precision values, because
 // their last digits are part of the sound.
 struct Sweep {
   double Base;
   float Scale;
   double Low;
-  double High;
+  std::optional<double> High;  // the round figure that the very end snaps to
 
   double At(double position) const {
-    if (position <= 0) return Low;
-    if (position >= 1) return High;
+    if (position >= 1 && High) return *High;
     return static_cast<float>(std::exp(position * std::log(Base)) - 1) * double{Scale} + Low;
   }
 };
 
-// Frequencies are fractions of 44100 Hz.
-constexpr Sweep kLowPassFrequency{1501, 0.0006646666442975402f, 0.003, 1};
-constexpr Sweep kFrequency{1501, 0.00039993334212340415f, 0.0001, 0.6};
+// Frequencies are fractions of 44100 Hz, and end at 1 and at 0.6.
+constexpr Sweep kLowPassFrequency{1501, 0.0006646666442975402f, 0.003};
+constexpr Sweep kFrequency{1501, 0.00039993334212340415f, 0.0001};
 constexpr Sweep kResonance{2001, 0.024950001388788223f, 0.1, 50};
 constexpr Sweep kBandwidth{101, 0.11989999562501907f, 0.01, 12};
 constexpr Sweep kShelfSlope{3, 0.44999998807907104f, 0.1, 1};
@@ -43,10 +43,10 @@ constexpr std::array<BiquadType, kFilterTypeCount> kDesignTypes{
 
 double Position(int knob) { return static_cast<double>(knob) / kMaxSweep; }
 
+float InvStages(int stages) { return 1 / static_cast<float>(stages); }
+
 // The factor for each stage that gives `total` over the whole cascade.
-double PerStage(double total, int stages) {
-  return std::pow(total, double{1 / static_cast<float>(stages)});
-}
+double PerStage(double total, int stages) { return std::pow(total, double{InvStages(stages)}); }
 
 // The bandwidth term that CalcBiquadCoefficients takes. For the shelves and the peak the Q knob
 // runs the other way: turning it up widens them.
@@ -55,7 +55,7 @@ double Alpha(FilterType type, int stages, double knob, double angle, double gain
   switch (type) {
     using enum FilterType;
     case BandPass: return sinW * std::sinh(kBandwidth.At(knob) * stages * angle / sinW);
-    case Notch: return sinW * std::sinh(kBandwidth.At(knob) / stages * angle / sinW);
+    case Notch: return sinW * std::sinh(kBandwidth.At(knob) * InvStages(stages) * angle / sinW);
     case LowShelf:
     case HighShelf:
       return std::sqrt(gain * ((gain + 1 / gain) * (1 / kShelfSlope.At(1 - knob) - 1) + 2));

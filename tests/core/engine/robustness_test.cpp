@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "core/base/scope_guard.h"
+#include "core/engine/random_edits.h"
+#include "support/engine_rig.h"
+#include "support/heap_watch.h"
+
+namespace tidewell {
+namespace {
+
+using enum ParamKind;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// Infinite if any sample is not finite.
+float Peak(const Audio& audio) {
+  float peak = 0;
+  for (const auto& [left, right] : audio) {
+    if (!std::isfinite(left) || !std::isfinite(right)) return kInfinity;
+    peak = std::max({peak, std::abs(left), std::abs(right)});
+  }
+  return peak;
+}
+
+bool Same(const Audio& a, const Audio& b) {
+  return std::ranges::equal(
+      a, b, [](const auto& x, const auto& y) { return x.Left == y.Left && x.Right == y.Right; });
+}
+
+// Two banks in series with everything that holds state switched on.
+Patch BusyPatch(bool oversampling) {
+  Patch patch = InitialPatch();
+  patch.Oversampling = oversampling;
+  for (int bank = 0; bank < 2; ++bank) {
+    patch.Banks[bank] = {.InFilter = {FilterType::HighPass, 2},
+                         .FbFilter = {FilterType::LowPass, 1},
+                         .InFilterPost = bank == 0,
+                         .GrainDivision = 2,
+                         .Enabled = true,
+                         .FirstEcho = true};
+    patch.Params[ParamIndex(Time, bank)] = 5;
+    patch.Params[ParamIndex(ToNext, bank)] = 128;
+  }
+  return patch;
+}
+
+TEST(Robustness, BadInputSamplesCountAsSilenceAndBuffersMayBeShared) {
+  for (const bool oversampling : {false, true}) {
+    EngineRig clean, poisoned;
+    clean.Load(BusyPatch(oversampling));
+    poisoned.Load(BusyPatch(oversampling));
+    Audio in = Noise(3003);
+    Audio bad = in;
+    in[0].Left = in[700].Right = in.back().Left = 0;
+    bad[0].Left = kNaN;
+    bad[700].Right = kInfinity;
+    bad.back().Left = -kInfinity;
+    EXPECT_TRUE(Same(poisoned.Render(bad), clean.Render(in)));
+
+    const Audio expected = clean.Render(in);
+    poisoned.Engine.RenderEffect(in.data(), in.data(), static_cast<int>(in.size()));
+    EXPECT_TRUE(Same(in, expected));
+  }
+}
+
+TEST(Robustness, RecoversFromRunawayFeedback) {
+  for (const bool oversampling : {false, true}) {
+    EngineRig rig, fresh;
+    rig.Load(BusyPatch(oversampling));
+    rig.Set(FbFilterQ, 65536);
+    const float loudest = Peak(rig.Render(Noise(100000)));
+    EXPECT_GT(loudest, 1e36) << "nothing limits a finite signal";
+    EXPECT_LT(loudest, kInfinity);
+
+    rig.Set(FbFilterQ, InfoOf(FbFilterQ).Initial);
+    rig.Render(Audio(100000));
+    EXPECT_EQ(Peak(rig.Render(Audio(1000))), 0);
+    fresh.Load(BusyPatch(oversampling));
+    fresh.Settle();
+    EXPECT_NEAR(Peak(rig.Render(Noise(5000))), Peak(fresh.Render(Noise(5000))), 0.3);
+  }
+}
+
+TEST(Robustness, NonsenseFromTheHostIsIgnored) {
+  EngineRig rig, untouched;
+  for (const float tempo : {0.0f, 0.99f, -120.0f, kNaN, kInfinity}) rig.Engine.SetTempo(tempo);
+  for (const int value : {0, -1, INT_MIN}) {
+    rig.Engine.SetSampleRate(value);
+    rig.Engine.SetMaxBlock(value);
+    TStereoFrame32 frame{1, 1};
+    rig.Engine.RenderEffect(&frame, &frame, value);
+    EXPECT_EQ(frame.Left, 1);
+  }
+  EXPECT_TRUE(Same(rig.Render(Noise(20000)), untouched.Render(Noise(20000))));
+}
+
+TEST(Robustness, ExtremeRatesBlocksAndTempi) {
+  const ScopedValue limit(heapWatch.LargestGranted, 1 << 24);
+  for (const int rate : {1, 1'000'000'000, INT_MAX}) {
+    for (const float tempo : {1.0f, std::numeric_limits<float>::max()}) {
+      EngineRig rig;
+      rig.Engine.SetMaxBlock(INT_MAX);
+      rig.Engine.SetSampleRate(rate);
+      rig.Engine.SetTempo(tempo);
+      rig.Load(BusyPatch(true));
+      rig.Set(Time, 7680);
+      EXPECT_LT(Peak(rig.Render(Noise(1000))), kInfinity);
+    }
+  }
+}
+
+TEST(Robustness, BankWithoutMemoryIsSilentUntilItsNextChange) {
+  EngineRig rig;
+  rig.Engine.SetGrain(0, 1, 0);
+  const Audio in = Noise(20000);
+  Audio out(in.size());
+  {
+    const ScopedValue limit(heapWatch.LargestGranted, 0);
+    rig.Set(Time, 480);
+    rig.Engine.SetMaxBlock(8192);
+    rig.Engine.RenderEffect(in.data(), out.data(), static_cast<int>(in.size()));
+  }
+  EXPECT_EQ(rig.LockDepth, 0);
+  EXPECT_TRUE(Same(out, in));
+
+  // The scratch buffers are still the old ones, too small for the promised block.
+  rig.Engine.SetGrain(0, 0, 0);
+  rig.Set(Time, 480);
+  rig.Settle();
+  EXPECT_EQ(rig.Render(Impulse(8192))[4725].Left, 0.5);
+}
+
+TEST(Robustness, RenderingNeitherAllocatesNorLocks) {
+  RandomEdits random(3);
+  EngineRig rig;
+  Audio audio = Noise(2000);
+  for (int i = 0; i < 20; ++i) {
+    rig.Load(random.WholePatch());
+    const auto before = std::pair(heapWatch.Allocations, rig.LockedSections);
+    rig.Engine.RenderEffect(audio.data(), audio.data(), random.Between(1, 2000));
+    EXPECT_EQ(std::pair(heapWatch.Allocations, rig.LockedSections), before);
+  }
+}
+
+TEST(Robustness, DisabledBanksGiveTheirMemoryBack) {
+  EngineRig rig;
+  const std::size_t before = heapWatch.LiveBytes;
+  rig.Engine.SetGrain(1, 1, 0);
+  rig.Engine.SetEnabled(1, true);
+  EXPECT_GT(heapWatch.LiveBytes, before);
+  rig.Engine.SetEnabled(1, false);
+  EXPECT_EQ(heapWatch.LiveBytes, before);
+}
+
+TEST(Robustness, HostsFloatingPointModeNeitherMattersNorChanges) {
+  EngineRig rig, usual;
+  rig.Load(BusyPatch(true));
+  usual.Load(BusyPatch(true));
+  Audio audio = Noise(2000);
+  audio[5].Left = kInfinity;
+  const Audio expected = usual.Render(audio);
+
+  const unsigned strict = (_MM_MASK_MASK & ~_MM_MASK_INVALID) | _MM_ROUND_TOWARD_ZERO;
+  const unsigned saved = _mm_getcsr();
+  _mm_setcsr(strict);
+  const Audio actual = rig.Render(audio);
+  const unsigned after = _mm_getcsr();
+  _mm_setcsr(saved);
+  EXPECT_EQ(after, strict);
+  EXPECT_TRUE(Same(actual, expected));
+}
+
+}  // namespace
+}  // namespace tidewell

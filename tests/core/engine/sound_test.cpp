@@ -1,0 +1,231 @@
+#include <cmath>
+#include <complex>
+#include <map>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "core/engine/grain.h"
+#include "support/engine_rig.h"
+
+namespace tidewell {
+namespace {
+
+using enum ParamKind;
+using Echoes = std::map<int, TStereoFrame32>;  // by frame
+
+constexpr int kRate = 38400;  // ten frames to a unit of free time
+
+// The first bank alone and without the dry signal, repeating every 100 frames at half the level.
+class Sound : public testing::Test {
+ protected:
+  Sound() {
+    engine.SetSampleRate(kRate);
+    rig.Set(Dry, 0);
+    for (int bank = 0; bank < kBankCount; ++bank) {
+      engine.SetTempoSync(bank, false);
+      rig.Set(Time, 10, bank);
+    }
+  }
+
+  // All frames that are not listed must be silent.
+  void ExpectEchoes(const Echoes& echoes, int frames = 350, TStereoFrame32 impulse = {1, 0}) {
+    rig.Settle();
+    const Audio out = rig.Render(Impulse(frames, impulse));
+    for (int i = 0; i < frames; ++i) {
+      const TStereoFrame32 expected = echoes.contains(i) ? echoes.at(i) : TStereoFrame32{};
+      ASSERT_NEAR(out[i].Left, expected.Left, 1e-6) << "frame " << i;
+      ASSERT_NEAR(out[i].Right, expected.Right, 1e-6) << "frame " << i;
+    }
+  }
+
+  // The gain at each of these frequencies, from the impulse response.
+  std::vector<double> Response(std::initializer_list<double> frequencies) {
+    rig.Settle();
+    const Audio out = rig.Render(Impulse(4096, {1000, 1000}));
+    std::vector<double> gains;
+    for (const double hertz : frequencies) {
+      std::complex<double> sum;
+      for (int i = 0; i < std::ssize(out); ++i) {
+        sum += out[i].Left / 1000.0 * std::polar(1.0, 2 * std::numbers::pi * hertz * i / kRate);
+      }
+      gains.push_back(std::abs(sum));
+    }
+    return gains;
+  }
+
+  EngineRig rig;
+  DelayEngine& engine = rig.Engine;
+};
+
+TEST_F(Sound, DelayModes) {
+  ExpectEchoes({{100, {0.5, 0}}, {200, {0.25, 0}}, {300, {0.125, 0}}});
+  engine.SetDelayMode(0, DelayMode::Inverted);
+  ExpectEchoes({{100, {0, 0.5}}, {200, {0, 0.25}}, {300, {0, 0.125}}});
+  engine.SetDelayMode(0, DelayMode::PingPong);
+  ExpectEchoes({{100, {0, 0.5}}, {200, {0.25, 0}}, {300, {0, 0.125}}});
+  engine.SetFirstEcho(0, true);
+  ExpectEchoes({{100, {1, 0}}, {200, {0, 0.5}}, {300, {0.25, 0}}});
+  engine.SetDelayMode(0, DelayMode::Off);
+  ExpectEchoes({{0, {1, 0}}});
+}
+
+TEST_F(Sound, SyncedTimeFollowsTheTempoAndRoundsHalvesToEven) {
+  engine.SetSampleRate(44100);
+  engine.SetTempoSync(0, true);
+  rig.Set(Time, 1440);
+  ExpectEchoes({{14175, {0.5, 0}}}, 17000);
+  engine.SetTempo(120);
+  ExpectEchoes({{16538, {0.5, 0}}}, 17000);
+}
+
+TEST_F(Sound, StereoOffsetDelaysOnlyTheFirstEchoOfOneChannel) {
+  rig.Set(Time, 1000);
+  rig.Set(TimeOffset, -512);  // half a second
+  ExpectEchoes({{10000, {0, 0.5}},
+                {20000, {0, 0.25}},
+                {29200, {0.5, 0}},
+                {30000, {0, 0.125}},
+                {39200, {0.25, 0}}},
+               39500, {1, 1});
+  rig.Set(TimeOffset, 256);  // (√1001 − 1) / 2 ms
+  ExpectEchoes({{10000, {0.5, 0}}, {10588, {0, 0.5}}}, 11000, {1, 1});
+}
+
+TEST_F(Sound, FeedbackVolumeAndSeparation) {
+  rig.Set(FbVolume, -128);
+  rig.Set(Feedback, 64);
+  ExpectEchoes({{100, {-0.5, 0}}, {200, {0.25, 0}}}, 250);
+  rig.Set(FbSeparation, 128);
+  ExpectEchoes({{100, {-0.25, -0.25}}, {200, {0.125, 0.125}}}, 250);
+  rig.Set(FbSeparation, -128);
+  ExpectEchoes({{100, {-0.375, 0.125}}}, 150);
+}
+
+TEST_F(Sound, PanAndVolume) {
+  constexpr float kHalfPower = std::numbers::sqrt2_v<float> / 2;
+  engine.SetDelayMode(0, DelayMode::Off);
+  rig.Set(OutPan, 128);
+  ExpectEchoes({{0, {0, kHalfPower}}});
+  rig.Set(OutPan, 0);
+  rig.Set(InPan, -128);
+  ExpectEchoes({{0, {3 * kHalfPower, 0}}}, 10, {1, 2});
+  rig.Set(InPan, 0);
+  rig.Set(InVolume, -160);
+  rig.Set(Wet, 64);
+  const auto level = static_cast<float>((std::pow(11, 1.25) - 1) * (std::sqrt(11) - 1) / 100);
+  ExpectEchoes({{0, {-level, 0}}});
+}
+
+TEST_F(Sound, SendsAndSolo) {
+  for (int bank = 0; bank < 3; ++bank) {
+    engine.SetEnabled(bank, true);
+    engine.SetFirstEcho(bank, true);
+    rig.Set(FbVolume, 0, bank);
+    rig.Set(InVolume, bank == 0 ? 128 : 0, bank);
+    rig.Set(ToNext, -128, bank);
+  }
+  ExpectEchoes({{100, {1, 0}}, {200, {-1, 0}}, {300, {1, 0}}});
+  engine.SetSoloBank(2);
+  rig.Set(OutVolume, 160, 0);
+  ExpectEchoes({{300, {1, 0}}});
+  engine.SetEnabled(1, false);
+  ExpectEchoes({});
+}
+
+TEST_F(Sound, GainsGlideAThousandthAFrameAt44100Hz) {
+  engine.SetSampleRate(44100);
+  engine.SetMaxBlock(100);
+  engine.SetDelayMode(0, DelayMode::Off);
+  rig.Set(OutVolume, 0);
+  rig.Settle();
+  rig.Set(OutVolume, 128);
+  const Audio ones(1200, {1, 1});
+  const Audio up = rig.Render(ones);
+  for (int i = 0; i < 1200; ++i) ASSERT_NEAR(up[i].Left, std::min(i / 1000.0, 1.0), 1e-5) << i;
+  rig.Set(OutVolume, 0);
+  EXPECT_EQ(rig.Render(ones).back().Right, 0);
+}
+
+TEST_F(Sound, FilterResponses) {
+  // Every sweep is exponential, so the middle of a knob's travel gives a square root.
+  const double lowPassHertz = 44100 * ((std::sqrt(1501) - 1) * 0.997 / 1500 + 0.003);
+  const double otherHertz = 44100 * ((std::sqrt(1501) - 1) * 0.5999 / 1500 + 0.0001);
+  const double resonance = (std::sqrt(2001) - 1) * 49.9 / 2000 + 0.1;
+  constexpr double kBoost = 4;  // the square of the knob's 200 %
+  const struct {
+    FilterType Type;
+    double AtZero, AtCutoff, AtNyquist;
+  } cases[] = {
+      {FilterType::LowPass, 1, resonance, 0}, {FilterType::BandPass, 0, 1, 0},
+      {FilterType::Notch, 1, 0, 1},           {FilterType::HighPass, 0, resonance, 1},
+      {FilterType::LowShelf, kBoost, 2, 1},   {FilterType::Peaking, 1, kBoost, 1},
+      {FilterType::HighShelf, 1, 2, kBoost},
+  };
+  engine.SetDelayMode(0, DelayMode::Off);
+  rig.Set(InFilterFrequency, 32768);
+  rig.Set(InFilterQ, 32768);
+  rig.Set(InFilterGain, 256);
+  for (const auto& expected : cases) {
+    for (int mode = 0; mode < 3; ++mode) {
+      SCOPED_TRACE(testing::Message() << "type " << int(expected.Type) << ", mode " << mode);
+      engine.SetFilters(0, {expected.Type, mode}, false, {});
+      const double cutoff = expected.Type == FilterType::LowPass ? lowPassHertz : otherHertz;
+      const auto gains = Response({0, cutoff, kRate / 2});
+      EXPECT_NEAR(gains[0], expected.AtZero, 1e-3);
+      EXPECT_NEAR(gains[1], expected.AtCutoff, 1e-3);
+      EXPECT_NEAR(gains[2], expected.AtNyquist, 1e-3);
+    }
+  }
+}
+
+TEST_F(Sound, GrainsStayInStepWithTheDelayTime) {
+  engine.SetDelayMode(0, DelayMode::Off);
+  engine.SetGrain(0, 3, 0);  // every 33⅓ frames, through a window of 33
+  rig.Settle();
+  const Audio out = rig.Render(Audio(10050, {1, -1}));
+  for (int i = 0; i < 33; ++i) {
+    const double level = 0.5 - 0.5 * std::cos(std::numbers::pi * i / 16);
+    EXPECT_NEAR(out[i].Left, level, 1e-6);
+    EXPECT_NEAR(out[10000 + i].Right, -level, 1e-6);
+  }
+}
+
+TEST(GrainWindow, ShapesAndShortestLengths) {
+  const auto sharp = static_cast<float>((std::sqrt(10001) - 1) / 10000);
+  const struct {
+    float Shape;
+    std::vector<float> Window;
+  } cases[] = {{0, {1}},
+               {1, {1, 0}},
+               {0, {0, 1, 0.5, 0}},
+               {0, {0, 0.5, 1, 0.5, 0}},
+               {-1, {0, sharp, 1, sharp, 0}},
+               {1, {0, 1 - sharp, 1, 1 - sharp, 0}}};
+  for (const auto& [shape, expected] : cases) {
+    std::vector<float> window(expected.size());
+    BuildGrainWindow(window, shape);
+    for (std::size_t i = 0; i < window.size(); ++i) EXPECT_NEAR(window[i], expected[i], 1e-6);
+  }
+}
+
+TEST_F(Sound, OversamplingKeepsLevelsAndTimesWhetherChosenOrForced) {
+  rig.Set(FbVolume, 0);
+  engine.SetFirstEcho(0, true);
+  const StateRecord plain = engine.SaveState();
+  engine.SetForcedOversampling(true);
+  EXPECT_EQ(engine.SaveState(), plain);
+  for (const double gain : Response({0, 1000, 15000})) EXPECT_NEAR(gain, 1, 1e-3);
+  rig.Settle();
+  const Audio forced = rig.Render(Impulse(200));
+  EXPECT_EQ(forced[99].Left, 0);
+  EXPECT_GT(forced[103].Left, 0.4);  // the filters add about three frames
+
+  engine.SetForcedOversampling(false);
+  engine.SetOversampling(true);
+  const Audio chosen = rig.Render(Impulse(200));
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(chosen[i].Left, forced[i].Left);
+}
+
+}  // namespace
+}  // namespace tidewell
