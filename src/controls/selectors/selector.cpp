@@ -20,6 +20,13 @@ void TCustomSelector::ResetToDefault() {
   if (alive) Fire(OnRelease, *this);
 }
 
+void TCustomSelector::ResetByPress(const TMouseEvent& press) {
+  const Weak alive(this);
+  ResetToDefault();
+  if (alive) MouseUp(press);
+  if (alive) SetMouseCapture(false);
+}
+
 int TCustomSelector::ClampToRange(std::int64_t value) const {
   return static_cast<int>(ClampInt64(value, min_, max_));
 }

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "controls/base/quick_graphic_control.h"
 
@@ -13,6 +15,9 @@ enum THighVisibilityMode : std::uint8_t { HV_Off, HV_Always, HV_OnDown };
 // What switches a control's press effect on, and when that effect keeps blinking.
 enum TFXWhen : std::uint8_t { FX_OnPress, FX_OnOver, FX_OnDemand };
 enum TFXBlink : std::uint8_t { FX_NoBlink, FX_BlinkOnPress, FX_BlinkOnOver };
+
+// Lets the owner replace the text that a control shows for a value.
+using TOnVectorDigiGetText = std::function<void(TComponent& sender, int value, std::wstring& text)>;
 
 // A control that holds one integer out of a range: a knob, a row of cells, a button. This is only
 // the value; how it is changed and shown is up to the subclass.
@@ -47,6 +52,9 @@ class TCustomSelector : public TQuickGraphicControl {
 
  protected:
   void StoreValue(int value) { value_ = value; }
+
+  // Resets, and ends the press that asked for it there and then.
+  void ResetByPress(const TMouseEvent& press);
 
   // The nearest value in the range, and the one that counting round and round it arrives at.
   int ClampToRange(std::int64_t value) const;

@@ -29,6 +29,13 @@ constexpr std::int64_t ClampInt64(std::int64_t value, std::int64_t low, std::int
   return MinInt64(std::max(value, low), high);
 }
 
+// Either end may be the higher one.
+constexpr bool IsStrictlyBetween(std::int64_t value, std::int64_t from, std::int64_t to) {
+  return std::min(from, to) < value && value < std::max(from, to);
+}
+
+constexpr int Sign(auto value) { return (value > 0) - (value < 0); }
+
 constexpr float Min3Single(float a, float b, float c) { return std::min({a, b, c}); }
 constexpr float Max3Single(float a, float b, float c) { return std::max({a, b, c}); }
 

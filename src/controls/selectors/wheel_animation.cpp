@@ -1,0 +1,112 @@
+// The two things about a wheel that take time: the glide to its value, and the press effect.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "controls/base/animation.h"
+#include "controls/selectors/wheel.h"
+#include "graphics/env/gui_settings.h"
+
+namespace tidewell {
+namespace {
+
+constexpr double kPositionArrived = 0.0005;
+
+constexpr int kFXRiseMs = 300;
+constexpr int kFXFallMs = 900;
+// Distances from the effect's target.
+constexpr double kFXTurnsBack = 1.0 / 64;
+constexpr double kFXArrived = 1.0 / 2048;
+
+}  // namespace
+
+// On an endless wheel the step from Max round to Min takes room too.
+double TCustomWheel::PositionScale() const {
+  const std::int64_t steps = Range() + options_.Has(wwEndless);
+  return steps > 0 ? 1 / static_cast<double>(steps) : 0;
+}
+
+double TCustomWheel::PositionOf(int value) const {
+  return (static_cast<double>(value) - Min()) * PositionScale();
+}
+
+void TCustomWheel::SetShownPosition(double position) {
+  shownPosition_ = position;
+  RepaintValue();
+}
+
+void TCustomWheel::UpdateShownPosition() {
+  if (shownPosition_ == TargetPosition()) return;
+  if (options_.Has(wwSmoothing) && !jumping_ && SmoothingFactor > 0 && !CannotAnimate(*this)) {
+    RegisterAnimCallback(MethodOf<&TCustomWheel::SmoothingTick>(this), false);
+  } else {
+    SetShownPosition(TargetPosition());
+  }
+}
+
+void TCustomWheel::SmoothingTick() {
+  const bool endless = options_.Has(wwEndless);
+  // A value left outside the range by a change of range must not be chased for ever.
+  const double target = endless ? TargetPosition() : std::clamp(TargetPosition(), 0.0, 1.0);
+  for (int frames = AnimElapsedFrames(); frames > 0; --frames) {
+    double distance = target - shownPosition_;
+    if (endless) distance -= std::nearbyint(distance);  // the shorter way round
+    if (std::abs(distance) < kPositionArrived) return StopSmoothing();
+    const double next = shownPosition_ + distance * SmoothingCoefficient();
+    SetShownPosition(endless ? next - std::floor(next) : std::clamp(next, 0.0, 1.0));
+  }
+}
+
+void TCustomWheel::StopSmoothing() {
+  if (UnregisterAnimCallback(MethodOf<&TCustomWheel::SmoothingTick>(this))) {
+    SetShownPosition(TargetPosition());
+  }
+}
+
+void TCustomWheel::SetPressed(bool pressed) {
+  if (std::exchange(pressed_, pressed) == pressed || FXWhen == FX_OnDemand) return;
+  if (FXWhen == FX_OnPress || FXBlink != FX_NoBlink) SetFX(pressed);
+}
+
+void TCustomWheel::SetFX(bool on) {
+  if (on == fxOn_ || (on && options_.Has(wwShowDisabled))) return;
+  fxOn_ = on;
+  if (FancyAnimations <= 0 || CannotAnimate(*this)) fxLevel_ = on;
+  RegisterAnimCallback(MethodOf<&TCustomWheel::FXTick>(this), true);
+}
+
+void TCustomWheel::FXTick() {
+  const double target = fxOn_;
+  double distance = (fxLevel_ - target) * AnimDecayFactor(fxOn_ ? kFXRiseMs : kFXFallMs);
+
+  const bool held = pressed_ && FXWhen != FX_OnDemand;
+  const bool blinksOff = FXBlink != FX_NoBlink && !held;
+  const bool blinksOn =
+      !options_.Has(wwShowDisabled) && (held || (FXBlink == FX_BlinkOnOver && mouseOver_));
+  if (std::abs(distance) <= kFXTurnsBack && (fxOn_ ? blinksOff : blinksOn)) {
+    fxOn_ = !fxOn_;
+  } else if (std::abs(distance) <= kFXArrived) {
+    distance = 0;
+    UnregisterAnimCallback(MethodOf<&TCustomWheel::FXTick>(this));
+  }
+  fxLevel_ = static_cast<float>(target + distance);
+  RepaintValue();
+}
+
+void TCustomWheel::MouseEntered() {
+  mouseOver_ = Enabled();
+  const HWND captor = GetCapture();
+  const bool captiveElsewhere = captor && !(Parent() && Parent()->WindowHandle() == captor);
+  if (FXWhen == FX_OnOver && !captiveElsewhere) SetFX(mouseOver_);
+}
+
+void TCustomWheel::MouseLeft() {
+  mouseOver_ = false;
+  repeatAmount_ = 0;
+  if (FXWhen != FX_OnOver) return;
+  Invalidate();
+  SetFX(pressed_);
+}
+
+}  // namespace tidewell

@@ -1,0 +1,165 @@
+// A wheel under the mouse: presses, drags and the mouse wheel.
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/base/quick_input.h"
+#include "controls/base/relative_drag.h"
+#include "controls/selectors/wheel.h"
+#include "core/base/arithmetic.h"
+#include "graphics/env/auto_repeat.h"
+#include "graphics/env/windows_helpers.h"
+
+namespace tidewell {
+namespace {
+
+constexpr int kLargestSlowMotionDiv = 256;
+constexpr double kHalvingDistance = 100;
+
+}  // namespace
+
+void TCustomWheel::SetHotSideX(int pixels) {
+  hotSideX_ = pixels;
+  UpdateHotRect();
+}
+
+void TCustomWheel::SetHotSideY(int pixels) {
+  hotSideY_ = pixels;
+  UpdateHotRect();
+}
+
+void TCustomWheel::UpdateHotRect() {
+  TCustomSelector::UpdateHotRect();
+  HotRect = HotRect.Inflated(hotSideX_, hotSideY_);
+}
+
+void TCustomWheel::SetSlowMotionDiv(int divisor) {
+  slowMotionDiv_ = std::clamp(divisor, 1, kLargestSlowMotionDiv);
+}
+
+void TCustomWheel::MouseDown(const TMouseEvent& event) {
+  if (IsSystemTouchMouse(*this, event.Shift)) return;
+  const Weak alive(this);
+  TCustomSelector::MouseDown(event);
+  if (!alive || IsDragActive() || (event.Button == mbRight && PopupMenu())) return;
+
+  if (PressResets(event)) return ResetByPress(event);
+  if (JumpToClick(event)) BeginPress(event);
+}
+
+bool TCustomWheel::PressResets(const TMouseEvent& event) const {
+  const bool doubleTap = event.Button == mbLeft && event.Shift.Has({ssDouble, ssTouch});
+  return event.Button == mbMiddle || (HasDefault() && (event.Shift.Has(ssAlt) || doubleTap));
+}
+
+// Takes the value from the point, where the press asks for that. True when the press goes on.
+bool TCustomWheel::JumpToClick(const TMouseEvent& event) {
+  const bool asked = event.Button == mbRight ||
+                     (event.Shift.Has(ssCtrl) && (repeatAmount_ != 0 || IsKeyDown(VK_RCONTROL)));
+  const std::optional<ClickedValue> clicked = asked ? ClickToValue(event.Pos) : std::nullopt;
+  if (!clicked) return true;
+
+  const Weak alive(this);
+  SetValue(clicked->Value, true);
+  if (alive) MouseMove({.Pos = event.Pos});
+  if (alive) Fire(OnRelease, *this);
+  if (!alive || !clicked->StartsDrag) return false;
+  jumpedToClick_ = true;
+  repeatAmount_ = 0;
+  return true;
+}
+
+void TCustomWheel::BeginPress(const TMouseEvent& event) {
+  ChooseRepeatAmount(event);
+  // A handler may have hidden the control or taken the mouse from it, and then no release follows.
+  const bool reachable = Visible() && Enabled() && Parent();
+  const bool drags = repeatAmount_ == 0;
+  if (!reachable || (drags && !BeginRelativeDrag(*this, ClientToScreen(event.Pos), event.Shift))) {
+    jumpedToClick_ = false;
+    return;
+  }
+
+  if (!MouseCapture()) SetQuickCapture(*this);
+  pausesOff_ = !drags || (!jumpedToClick_ && event.Shift.HasAny({ssShift, ssCtrl}));
+  if (GetPauseStepMode() == PauseStepMode::Inactive) RepaintValue();
+  SetPressed(true);
+  if (FXWhen == FX_OnOver) SetFX(true);
+  ControlStyle.Set(csDoubleClicks, drags);  // quick clicks on a zone are so many steps
+  if (!drags) return BeginRepeat(event);
+
+  dragState_ = DragState::Mouse;
+  sideways_ = 0;
+  StartLinkedDrag();
+}
+
+void TCustomWheel::MouseMove(const TMouseEvent& event) {
+  if (IsSystemTouchMouse(*this, event.Shift)) return;
+  const Weak alive(this);
+  if (dragState_ == DragState::Mouse) {
+    FollowMouseDrag(event.Shift);
+  } else if (dragState_ == DragState::Idle || dragState_ == DragState::ZoneRepeat) {
+    repeatAmount_ = GetIncZone(DragsVertically() ? event.Pos.Y : event.Pos.X);
+    UpdateZoneCursor();
+  }
+  if (alive) TCustomSelector::MouseMove(event);
+}
+
+void TCustomWheel::FollowMouseDrag(TShiftState shift) {
+  const TPoint delta = ReadRelativeDragDelta();
+  const double factor = RelativeDragFactor();
+  const double gain = options_.Has(wwFixedMoveSpeed) ? 1 : factor;
+  const double unit = factor * Metrics().TrueScale;
+  const Movement travel = AlongDragAxis(-delta.X / unit, delta.Y / unit);
+
+  if (RelativeDragShift().HasAny({ssTouch, ssPen})) sideways_ += travel.Side;
+  const double slowDown = SidewaysSlowDown(sideways_, kHalvingDistance);
+  ApplyMovement({travel.Main * gain * slowDown, travel.Side * gain}, shift);
+}
+
+void TCustomWheel::MouseUp(const TMouseEvent& event) {
+  if (IsSystemTouchMouse(*this, event.Shift)) return;
+  const Weak alive(this);
+  EndPress(event.Shift);
+  if (alive) TCustomSelector::MouseUp(event);
+}
+
+void TCustomWheel::EndPress(TShiftState shift) {
+  if (dragState_ == DragState::Idle || dragState_ == DragState::Touch) return;
+  const bool notifies = IsRepeating() || OwesRelease();
+  EndRelativeDragOf(*this);
+  StopAutoRepeatFor(this);
+  if (IsRepeating()) repeatAmount_ = 0;
+  UpdateZoneCursor();
+
+  if (GetPauseStepMode() == PauseStepMode::Inactive) RepaintValue();
+  pausesOff_ = false;
+  jumpedToClick_ = false;
+  LetGo(mouseOver_ && !shift.Has(ssTouch));
+  ReleaseQuickCapture(*this);
+  if (notifies) Fire(OnRelease, *this);
+}
+
+void TCustomWheel::LetGo(bool keepsHover) {
+  SetPressed(false);
+  dragState_ = DragState::Idle;
+  if (FXWhen == FX_OnOver && !keepsHover) SetFX(false);
+}
+
+bool TCustomWheel::MouseWheel(const TWheelEvent& event) {
+  if (IsDragActive() || GetCapture() || event.Delta == 0) return true;
+  const Weak alive(this);
+  if (TCustomSelector::MouseWheel(event) || !alive) return true;
+
+  const int direction = Orientation == trHorizontal ? -Sign(event.Delta) : Sign(event.Delta);
+  if (event.Shift.Has(ssAlt)) {
+    StepToPause(direction);
+  } else if (event.Shift.Has(ssCtrl)) {
+    WheelStep(direction * kWheelNotch / 2);
+  } else {
+    WheelStep(direction * kWheelNotch * (event.Shift.Has(ssShift) ? ShiftSpeedMultiplier : 1));
+  }
+  if (alive) Fire(OnRelease, *this);
+  return true;
+}
+
+}  // namespace tidewell
