@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "abi/color.h"
 #include "platform/gui/component.h"
 #include "platform/gui/input.h"
 
@@ -121,10 +123,28 @@ class TMenu : public TComponent {
   TMenuItem items_;
 };
 
+// The side of a button on which its menu opens. Popup_Normal is at the pointer, as a context menu.
+enum TPopupAlign : std::uint8_t { Popup_Right, Popup_Bottom, Popup_Normal, Popup_Left, Popup_Top };
+
+// What a button asks of the menu that it opens, for that one time.
+struct TButtonPopup {
+  struct Colors {
+    TColor Base;  // the menu derives its own from these two
+    TColor Highlight;
+    std::optional<int> Dimming;  // the 256ths of their contrast that its texts keep
+  };
+
+  TPopupAlign Align = Popup_Normal;
+  std::optional<int> MinWidth;
+  std::optional<Colors> OwnColors;
+};
+
 class TPopupMenu : public TMenu {
  public:
   // Shows the menu at a screen point and returns when it has closed.
   virtual void Popup(int x, int y) = 0;
+  // The same for a button. A menu that has a look of its own overrides this to grant the wishes.
+  virtual void PopupForButton(int x, int y, const TButtonPopup& /*wishes*/) { Popup(x, y); }
   virtual void DoPopup() { Fire(OnPopup, *this); }
 
   Weak<TComponent> PopupComponent;  // what the menu was last opened for
