@@ -1,0 +1,221 @@
+#include "controls/selectors/cell_selector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/base/animation.h"
+#include "controls/base/invalidation.h"
+#include "controls/base/quick_input.h"
+#include "core/base/arithmetic.h"
+#include "core/base/rect.h"
+#include "graphics/env/gui_settings.h"
+#include "platform/gui/application.h"
+
+namespace tidewell {
+namespace {
+
+constexpr int kSelectMs = 150;
+constexpr int kDeselectMs = 450;
+constexpr double kLevelArrived = 1.0 / 2048;
+
+// One direction of the grid.
+struct GridAxis {
+  int Length;
+  int Count;
+  bool MustFit;
+
+  int CellLength() const { return std::max(Length / Count, 1); }
+
+  int StartOf(int cell) const {
+    return MustFit ? Round(cell * (static_cast<double>(Length) / Count)) : cell * CellLength();
+  }
+
+  int CellAt(int coord) const {
+    const int cell = MustFit ? MulDivInt(coord, Count, std::max(Length, 1)) : coord / CellLength();
+    return std::clamp(cell, 0, Count - 1);
+  }
+};
+
+GridAxis ColumnsOf(const TNoPaintSelector& selector) {
+  return {selector.Width(), selector.NumCols(), selector.Options().Has(seMustFit)};
+}
+
+GridAxis RowsOf(const TNoPaintSelector& selector) {
+  return {selector.Height(), selector.NumRows(), selector.Options().Has(seMustFit)};
+}
+
+}  // namespace
+
+TNoPaintSelector::TNoPaintSelector() { TNoPaintSelector::UpdateCells(); }
+
+void TNoPaintSelector::SetNumCols(int count) {
+  numCols_ = std::max(count, 1);
+  UpdateCells();
+}
+
+void TNoPaintSelector::SetNumRows(int count) {
+  numRows_ = std::max(count, 1);
+  UpdateCells();
+}
+
+void TNoPaintSelector::Resize() {
+  UpdateCells();
+  TCustomSelector::Resize();
+}
+
+void TNoPaintSelector::UpdateCells() {
+  if (!options_.Has(seNoAutoMax)) {
+    SetMax(static_cast<int>(MinInt64(std::int64_t{numCols_} * numRows_ - 1, INT_MAX)));
+  }
+  cache_.clear();
+  if (options_.HasAny({seAnimate, seCacheCellRect})) BuildCellCache();
+}
+
+void TNoPaintSelector::BuildCellCache() {
+  for (int index = 0; index <= Max(); ++index) cache_.push_back(ComputeCell(index));
+}
+
+TCellInfo TNoPaintSelector::ComputeCell(int index) const {
+  const int inRowOrder =
+      options_.Has(seAltOrder) ? index / numRows_ + index % numRows_ * numCols_ : index;
+  const int column = inRowOrder % numCols_;
+  const int row = inRowOrder / numCols_;
+  const GridAxis columns = ColumnsOf(*this);
+  const GridAxis rows = RowsOf(*this);
+  return {{columns.StartOf(column), rows.StartOf(row), columns.StartOf(column + 1),
+           rows.StartOf(row + 1)},
+          index == Value() ? 1.0f : 0.0f};
+}
+
+TCellInfo TNoPaintSelector::GetCell(int index) const {
+  return IsCached(index) ? cache_[index] : ComputeCell(index);
+}
+
+std::optional<int> TNoPaintSelector::CellAtPoint(TPoint pos) const {
+  if (cache_.empty()) {
+    const int column = ColumnsOf(*this).CellAt(pos.X);
+    const int row = RowsOf(*this).CellAt(pos.Y);
+    return options_.Has(seAltOrder) ? row + column * numRows_ : column + row * numCols_;
+  }
+  const TPoint inside{std::min(std::max(pos.X, 0), Width() - 1),
+                      std::min(std::max(pos.Y, 0), Height() - 1)};
+  const auto hit = std::ranges::find_if(
+      cache_, [=](const TCellInfo& cell) { return RectContainsPoint(cell.Rect, inside); });
+  if (hit == cache_.end()) return std::nullopt;
+  return static_cast<int>(hit - cache_.begin());
+}
+
+void TNoPaintSelector::InvalidateCell(int index) {
+  InvalidateGraphicRect(*this, options_.Has(seMultiImage) ? kEverywhere : GetCellRect(index));
+}
+
+void TNoPaintSelector::SetValue(int value, bool notify) {
+  const int before = Value();
+  StoreValue(options_.Has(seEndless) ? WrapToRange(value) : ClampToRange(value));
+  if (Value() == before) return;
+
+  if (options_.Has(seAnimate) && !cache_.empty() && FancyAnimations > 0 && !CannotAnimate(*this)) {
+    RegisterAnimCallback(MethodOf<&TNoPaintSelector::AnimateCells>(this), true);
+  } else {
+    SetCellLevel(before, 0);
+    SetCellLevel(Value(), 1);
+  }
+  if (notify) Fire(OnChange, *this);
+}
+
+void TNoPaintSelector::SetCellLevel(int index, float level) {
+  if (IsCached(index)) cache_[index].Level = level;
+  InvalidateCell(index);
+}
+
+void TNoPaintSelector::AnimateCells() {
+  bool moved = false;
+  for (int index = 0; IsCached(index); ++index) {
+    const bool selected = index == Value();
+    const double target = selected;
+    double distance = cache_[index].Level - target;
+    if (distance == 0) continue;
+    distance *= AnimDecayFactor(selected ? kSelectMs : kDeselectMs);
+    if (std::abs(distance) <= kLevelArrived) distance = 0;
+    SetCellLevel(index, static_cast<float>(target + distance));
+    moved = true;
+  }
+  if (!moved) UnregisterAnimCallback(MethodOf<&TNoPaintSelector::AnimateCells>(this));
+}
+
+void TNoPaintSelector::PointToValue(TPoint pos, bool select) {
+  const std::optional<int> cell = CellAtPoint(pos);
+  if (!cell) return;
+  const Weak alive(this);
+  ShowCellHint(*cell);
+  if (!alive || !select) return;
+
+  const bool toggles = Range() == 1 && !options_.Has(seCanSlide);
+  const int value = !toggles ? *cell : Value() == Min() ? Max() : Min();
+  if (value == ClampToRange(value)) SetValue(value, true);
+}
+
+void TNoPaintSelector::ShowCellHint(int index) {
+  const int line = ClampToRange(index);
+  if (line < 0 || std::max(index, line) >= std::ssize(Hints)) return;
+  const std::wstring text = Hint.empty() ? Hints[line] : Hint + L": " + Hints[line];
+  Application().DirectHint(this, GetLongHint(text));
+}
+
+void TNoPaintSelector::MouseDown(const TMouseEvent& event) {
+  const Weak alive(this);
+  TCustomSelector::MouseDown(event);
+  if (!alive || (event.Button == mbRight && PopupMenu())) return;
+  if (HasDefault() && (event.Button == mbMiddle || event.Shift.Has(ssAlt))) {
+    return ResetByPress(event);
+  }
+  if (event.Button != mbLeft) SetQuickCapture(*this);
+  PointToValue(event.Pos, true);
+}
+
+void TNoPaintSelector::MouseMove(const TMouseEvent& event) {
+  const Weak alive(this);
+  const bool slides = options_.Has(seCanSlide);
+  if (Range() > 1 || slides) {
+    PointToValue(event.Pos, MouseCapture() && (slides || event.Shift.Has(ssRight)));
+  }
+  if (alive) TCustomSelector::MouseMove(event);
+}
+
+void TNoPaintSelector::MouseUp(const TMouseEvent& event) {
+  ReleaseQuickCapture(*this);
+  TCustomSelector::MouseUp(event);
+}
+
+// Away from the user is up a list, so it goes to the previous cell.
+bool TNoPaintSelector::MouseWheel(const TWheelEvent& event) {
+  const Weak alive(this);
+  if (GetCapture() || TCustomSelector::MouseWheel(event) || !alive) return true;
+  const int cells = event.Shift.Has(ssShift) ? 2 : 1;
+  SetValue(Value() + (event.Delta < 0 ? cells : -cells), true);
+  if (alive) Fire(OnRelease, *this);
+  return true;
+}
+
+TPaintBoxSelector::TPaintBoxSelector() {
+  ChangeQuickFlags({qfNoFlicker, qfPerClipRect, qfNoCanvasDC});
+  NeedQuickFont();
+}
+
+void TPaintBoxSelector::Paint() {
+  if (!Canvas().Bitmap()) return;
+  const Weak alive(this);
+  const auto paintCell = [this](int index) {
+    const TCellInfo cell = GetCell(index);
+    Fire(OnPaintCell, *this, index, cell.Level, cell.Rect);
+  };
+
+  Fire(OnPaint, *this);
+  if (!alive || !OnPaintCell) return;
+  for (int index = Min(); alive && index <= Max(); ++index) {
+    if (index != Value()) paintCell(index);
+  }
+  if (alive) paintCell(Value());
+}
+
+}  // namespace tidewell
