@@ -52,12 +52,12 @@ class TQuickControl : public Base, public TQuickFlagsOwner {
 
   // From 0, the normal look, to 1; negated while it fades back.
   float ShowDisabledLevel() const { return disabledLevel_; }
+  virtual void SetDisabledLevel(float level);
   virtual void AnimateShowDisabled();
 
  private:
   void QuickFontChanged();
   void FollowParentQuickFont();
-  void SetDisabledLevel(float level);
 
   TQuickFlags flags_;
   std::unique_ptr<TQuickFont> font_;

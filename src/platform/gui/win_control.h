@@ -123,6 +123,7 @@ class TWinControl : public TControl {
   void ChangeScale(int multiplier, int divisor) override;
   void SetZOrderPosition(int position) override;
   virtual void AlignControls();
+  virtual void FitToChildren();             // after each layout, under AutoSize
   virtual TRect GetControlExtents() const;  // around the visible children
 
   // Closes the window and lets the children go. It is the first thing that the destructor does.
@@ -145,7 +146,6 @@ class TWinControl : public TControl {
   void WindowPosChanging(TMessage& message);
   void WindowPosChanged(TMessage& message);
   void SizeChanged();
-  void FitToChildren();
   void EraseBackground(TMessage& message);
   void PaintTree(HDC dc);
   void PaintMessage(TMessage& message);
