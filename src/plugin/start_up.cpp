@@ -25,6 +25,7 @@
 #include "graphics/fonts/font_presets.h"
 #include "platform/gui/application.h"
 #include "plugin/plug_helper.h"
+#include "windows/menus/popup_menu.h"
 
 namespace tidewell {
 namespace {
@@ -65,6 +66,7 @@ constexpr Step kSteps[] = {
     // Controls and windows
     {StartAnimService, FreeAnimService},
     {nullptr, [] { EndRelativeDrag(); }},
+    {InitQuickPopup, DoneQuickPopup},
 
     // The plug-in framework
     {CreatePlugHelper, FreePlugHelper},

@@ -163,7 +163,10 @@ void TApplication::HandleUtilityMessage(UINT msg, WPARAM wParam) {
     if (!Idle()) RequestIdle();
   } else if (msg == WM_COMMAND) {
     const auto command = commands_.find(static_cast<UINT>(wParam));
-    if (command != commands_.end()) command->second->Click();
+    if (command == commands_.end()) return;
+    TMenuItem& item = *command->second;
+    TMenu* menu = item.GetParentMenu();
+    menu ? menu->DispatchCommand(item) : item.Click();
   } else if (msg == CM_RELEASE && !releasedForms_.empty()) {
     const Weak form = releasedForms_.front();
     releasedForms_.erase(releasedForms_.begin());

@@ -117,6 +117,9 @@ class TMenu : public TComponent {
   // The root, whose sub-items are the menu's top level.
   TMenuItem& Items() { return items_; }
 
+  // The posted command of one of its items has arrived.
+  virtual void DispatchCommand(TMenuItem& item) { item.Click(); }
+
   TMenuAutoFlag AutoLineReduction = maAutomatic;
 
  private:
