@@ -25,6 +25,7 @@
 #include "graphics/fonts/font_presets.h"
 #include "platform/gui/application.h"
 #include "plugin/plug_helper.h"
+#include "windows/forms/custom_wp_form.h"
 #include "windows/menus/popup_menu.h"
 
 namespace tidewell {
@@ -66,6 +67,7 @@ constexpr Step kSteps[] = {
     // Controls and windows
     {StartAnimService, FreeAnimService},
     {nullptr, [] { EndRelativeDrag(); }},
+    {InitSkinnedForms},
     {InitQuickPopup, DoneQuickPopup},
 
     // The plug-in framework

@@ -30,6 +30,7 @@ void BindOptionalFunctions() {
 
   TOptionalFunctions& table = OptionalFunctions;
   BindExport(table.DwmEnableBlurBehindWindow, dwm, "DwmEnableBlurBehindWindow");
+  BindExport(table.DwmExtendFrameIntoClientArea, dwm, "DwmExtendFrameIntoClientArea");
   BindExport(table.DwmIsCompositionEnabled, dwm, "DwmIsCompositionEnabled");
   BindExport(table.DwmGetCompositionTimingInfo, dwm, "DwmGetCompositionTimingInfo");
   BindExport(table.IsProcessDPIAware, user, "IsProcessDPIAware");
@@ -75,6 +76,12 @@ bool EnableWindowBlurEx(HWND window, bool enable, bool transitionOnMaximized, HR
 
 bool EnableWindowBlur(HWND window, bool enable) {
   return EnableWindowBlurEx(window, enable, false, nullptr);
+}
+
+bool ExtendGlassFrame(HWND window, const TRect& widths) {
+  const auto extend = OptionalFunctions.DwmExtendFrameIntoClientArea;
+  const MARGINS margins{widths.Left, widths.Right, widths.Top, widths.Bottom};
+  return extend && IsDwmCompositionEnabled() && SUCCEEDED(extend(window, &margins));
 }
 
 HRESULT GetDwmTimingInfo(HWND window, DWM_TIMING_INFO& info) {

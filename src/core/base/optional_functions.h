@@ -10,6 +10,7 @@ namespace tidewell {
 
 struct TOptionalFunctions {
   HRESULT (*DwmEnableBlurBehindWindow)(HWND, const DWM_BLURBEHIND*) = nullptr;
+  HRESULT (*DwmExtendFrameIntoClientArea)(HWND, const MARGINS*) = nullptr;
   HRESULT (*DwmIsCompositionEnabled)(BOOL*) = nullptr;
   HRESULT (*DwmGetCompositionTimingInfo)(HWND, DWM_TIMING_INFO*) = nullptr;
 
@@ -42,6 +43,11 @@ bool IsDwmCompositionEnabled();
 // window messages mean the whole window, blurs behind all of it.
 bool EnableWindowBlurEx(HWND window, bool enable, bool transitionOnMaximized, HRGN region);
 bool EnableWindowBlur(HWND window, bool enable);
+
+// Has the desktop show through a window within these widths from its sides. False when there is no
+// composition or the system refuses.
+bool ExtendGlassFrame(HWND window, const TRect& widths);
+inline constexpr TRect kSheetOfGlass{-1, -1, -1, -1};  // all of the window
 
 // Sets the record's size itself. A window of none means the desktop. E_NOTIMPL when missing.
 HRESULT GetDwmTimingInfo(HWND window, DWM_TIMING_INFO& info);
