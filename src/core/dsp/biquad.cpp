@@ -34,9 +34,8 @@ Transfer HighShelfTransfer(double amplitude, double slopeTerm, double cosW) {
                                         const TStereoFrame32& from, TStereoFrame32& to) {
   const auto [in1, in2, out1, out2] = history;
   const WideFrame in = Widen(from);
-  // The newest output comes last, so that the least work waits for it.
   const WideFrame out =
-      in * stage.B0 + in1 * stage.B1 + in2 * stage.B2 - out2 * stage.A2 - out1 * stage.A1;
+      in * stage.B0 + in1 * stage.B1 + in2 * stage.B2 - out1 * stage.A1 - out2 * stage.A2;
   history = {in, in1, out, out1};
   Narrow(out, to);
 }

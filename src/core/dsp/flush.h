@@ -29,9 +29,9 @@ inline FramePair FlushDenormals(FramePair frames) {
 }
 
 // Zeroes the values of a filter's state that are below the threshold. Once any of them is no longer
-// a finite sample the others mean nothing, and the filter starts afresh.
+// a finite sample the others mean nothing, so all are zeroed and the result is false.
 template <std::size_t kCount>
-void FlushDenormalsDouble(std::array<WideFrame, kCount>& state) {
+bool FlushDenormalsDouble(std::array<WideFrame, kCount>& state) {
   WideFrame overflow{};
 #pragma GCC unroll 4
   for (WideFrame& value : state) {
@@ -40,7 +40,9 @@ void FlushDenormalsDouble(std::array<WideFrame, kCount>& state) {
         _mm_or_pd(overflow, _mm_cmpnle_pd(size, _mm_set1_pd(std::numeric_limits<float>::max())));
     value = _mm_and_pd(value, _mm_cmpge_pd(size, _mm_set1_pd(kDenormalThreshold)));
   }
-  if (_mm_movemask_pd(overflow) != 0) state = {};
+  const bool finite = _mm_movemask_pd(overflow) == 0;
+  if (!finite) state = {};
+  return finite;
 }
 
 // Until the scope ends, this thread treats denormal numbers as zero, rounds to nearest and traps

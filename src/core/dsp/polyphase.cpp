@@ -15,16 +15,17 @@ constexpr Coefficients kBranchB{0.039151597734460045, 0.3026468483284934, 0.6746
                                                 const Coefficients& coefficients) {
 #pragma GCC unroll 3
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    const WideFrame output = last[i] + (value - last[i + 1]) * coefficients[i];
-    last[i] = value;
-    value = output;
+    last.Out[i] = last.In[i] + (value - last.Out[i]) * coefficients[i];
+    last.In[i] = value;
+    value = last.Out[i];
   }
-  return last.back() = value;
+  return value;
 }
 
 TPolyphase::Stage Flushed(TPolyphase::Stage stage) {
-  FlushDenormalsDouble(stage.A);
-  FlushDenormalsDouble(stage.B);
+  for (TPolyphase::Branch* branch : {&stage.A, &stage.B}) {
+    if (!FlushDenormalsDouble(branch->Out)) branch->In = {};
+  }
   return stage;
 }
 

@@ -23,8 +23,11 @@ class TPolyphase {
   ConstStereoSpan Upsample(ConstStereoSpan source, StereoSpan dest);
   StereoSpan Downsample(StereoSpan source, StereoSpan dest);
 
-  // The last frame at the input of a branch, then at the output of each of its sections.
-  using Branch = std::array<WideFrame, 4>;
+  // The last frame into and out of each section.
+  struct Branch {
+    std::array<WideFrame, 3> In;
+    std::array<WideFrame, 3> Out;
+  };
   struct Stage {
     Branch A;
     Branch B;

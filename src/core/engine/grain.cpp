@@ -12,6 +12,8 @@
 namespace tidewell {
 namespace {
 
+using std::numbers::pi;
+
 // Bends 0..1 toward 0 for a negative amount and toward 1 for a positive one, leaving both ends.
 class ShapeCurve {
  public:
@@ -29,15 +31,19 @@ class ShapeCurve {
   double growth_;
 };
 
-// Half a turn of a raised cosine takes `steps` samples. A rotating phasor stands in for the cosine,
-// since the audio thread waits while a window is built.
-void FillSlope(std::span<float> slope, std::size_t steps, double firstCosine, ShapeCurve curve) {
-  const auto turn =
-      std::polar(1.0, std::numbers::pi / static_cast<double>(std::max<std::size_t>(steps, 1)));
-  std::complex<double> phasor = firstCosine;
-  for (float& sample : slope) {
-    sample = static_cast<float>(curve(0.5 - 0.5 * phasor.real()));
-    phasor *= turn;
+// A raised cosine that starts at `firstAngle` and makes half a turn in `steps` samples, its angles
+// in single precision. The audio thread waits while a window is built, so a rotating phasor stands
+// in for the cosine, nudged by what the angle lost in rounding.
+void FillSlope(std::span<float> slope, std::size_t steps, double firstAngle, ShapeCurve curve) {
+  const auto step = static_cast<float>(pi / static_cast<double>(std::max<std::size_t>(steps, 1)));
+  const std::complex<double> turn = std::polar(1.0, double{step});
+  std::complex<double> phasor = std::polar(1.0, firstAngle);
+  for (std::size_t i = 0; i < slope.size(); ++i, phasor *= turn) {
+    const auto index = static_cast<double>(i);
+    const auto angle = static_cast<float>(static_cast<float>(step * index) + firstAngle);
+    const double rounding = angle - (step * index + firstAngle);
+    const double cosine = phasor.real() * (1 - rounding * rounding / 2) - phasor.imag() * rounding;
+    slope[i] = static_cast<float>(curve(0.5 - 0.5 * cosine));
   }
 }
 
@@ -46,10 +52,11 @@ void FillSlope(std::span<float> slope, std::size_t steps, double firstCosine, Sh
 void BuildGrainWindow(std::span<float> window, float shape) {
   constexpr double kMaxBend = 10000;
   if (window.empty()) return;
-  const ShapeCurve curve(std::copysign(std::pow(kMaxBend + 1, std::abs(shape)) - 1, shape));
+  const auto bend = static_cast<float>(std::pow(kMaxBend + 1, std::abs(shape)) - 1);
+  const ShapeCurve curve(std::copysign(bend, shape));
   const std::size_t peak = (window.size() - 1) / 2;
-  FillSlope(window.first(peak), peak, 1, curve);
-  FillSlope(window.subspan(peak), window.size() - 1 - peak, -1, curve);
+  FillSlope(window.first(peak), peak, 0, curve);
+  FillSlope(window.subspan(peak), window.size() - 1 - peak, pi, curve);
 }
 
 void Grain::Set(float period, float shape) {

@@ -43,15 +43,12 @@ struct Twins {
         error = std::max<double>(error, std::abs(expected[i].*channel - actual[i].*channel));
       }
     }
-    // Next to the flush threshold, the last bit decides between a sample and silence.
-    constexpr double kQuietest = 0.01;
-    return error / std::max(Peak, kQuietest);
+    return error == 0 ? 0 : error / Peak;
   }
 };
 
-// A few patches in a thousand magnify a last-place difference beyond the limit: loops that
-// oscillate by themselves, and filters so close to instability that a flushed state kicks them.
-// The seeds here hold none of those.
+// Some of these patches oscillate by themselves and magnify any difference in the last place, so
+// even a reordered sum can show here.
 TEST(Equivalence, RandomPatchesUnderRandomEditsAtAnyBlockLength) {
   constexpr std::array kRates{8000, 22050, 44100, 48000, 96000, 192000};
   constexpr std::array kMaxBlocks{1, 2, 7, 64, 441, 512, 4096};
