@@ -41,9 +41,9 @@ struct BankBlock {
 
 // The running half of a bank: what is derived from the patch, and the sound that is under way.
 //
-//   In ─ InGain ─┬─ [input filter] ─┬─ line ─ feedback filter ─ FbMatrix ─┬─ grain ─┐
-//   Prev ─ Send ─┘                  └─────────────────────────────────────┘         │
-//                                         Sum ─ OutGain ─ Work ─ [input filter] ────┘
+//   In → InGain → + Prev × Send → input filter, if before
+//      → line → feedback filter → FbMatrix, and back into the line
+//      → grain → input filter, if after → Work → OutGain → Sum
 //
 // The public fields may be set at any time. Recompute and Reset need the processing lock.
 class TDelayBank {

@@ -70,21 +70,23 @@ TEST(Robustness, BadInputSamplesCountAsSilenceAndBuffersMayBeShared) {
   }
 }
 
-TEST(Robustness, RecoversFromRunawayFeedback) {
+TEST(Robustness, RecoversFromRunawayFeedbackAndOverflow) {
   for (const bool oversampling : {false, true}) {
+    Patch patch = BusyPatch(oversampling);
+    for (BankSettings& bank : patch.Banks) bank.GrainDivision = 0;  // its phase would differ
     EngineRig rig, fresh;
-    rig.Load(BusyPatch(oversampling));
+    rig.Load(patch);
     rig.Set(FbFilterQ, 65536);
     const float loudest = Peak(rig.Render(Noise(100000)));
     EXPECT_GT(loudest, 1e36) << "nothing limits a finite signal";
     EXPECT_LT(loudest, kInfinity);
+    EXPECT_LT(Peak(rig.Render(Audio(600, {3e38f, -3e38f}))), kInfinity);
 
     rig.Set(FbFilterQ, InfoOf(FbFilterQ).Initial);
     rig.Render(Audio(100000));
-    EXPECT_EQ(Peak(rig.Render(Audio(1000))), 0);
-    fresh.Load(BusyPatch(oversampling));
+    fresh.Load(patch);
     fresh.Settle();
-    EXPECT_NEAR(Peak(rig.Render(Noise(5000))), Peak(fresh.Render(Noise(5000))), 0.3);
+    EXPECT_TRUE(Same(rig.Render(Noise(5000)), fresh.Render(Noise(5000))));
   }
 }
 
