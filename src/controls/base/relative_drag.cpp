@@ -97,6 +97,10 @@ void EndRelativeDragOf(TControl& control) {
   }
 }
 
+TPoint RelativeDragStart() { return drag.Start; }
+
+void SetRelativeDragStart(TPoint position) { drag.Start = position; }
+
 bool IsRelativeDragActive() { return drag.Active; }
 
 TShiftState RelativeDragShift() { return drag.Shift; }

@@ -21,6 +21,10 @@ bool EndRelativeDrag();
 // Ends the drag if it belongs to `control`, to one of its children, or to a control that is gone.
 void EndRelativeDragOf(TControl& control);
 
+// Where the cursor will reappear, in physical screen pixels.
+TPoint RelativeDragStart();
+void SetRelativeDragStart(TPoint position);
+
 bool IsRelativeDragActive();
 TShiftState RelativeDragShift();  // as it was at the start
 int RelativeDragFactor();         // 3 for a finger or a pen, which cannot wrap around; else 1

@@ -43,6 +43,7 @@ void TBaseVectorWheel::Resize() {
 void TBaseVectorWheel::SetVectorOptions(TVectorWheelOptions options) {
   vectorOptions_ = options;
   UpdateAutoColors();
+  LayoutChanged();
   Invalidate();
 }
 

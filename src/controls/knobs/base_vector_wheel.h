@@ -58,9 +58,17 @@ class TBaseVectorWheel : public TCustomWheel {
   // Derives the automatic colours. It runs only when there is a parent.
   virtual void FollowBackColor(TColor backColor);
 
+  bool RestsOnPauseStep() const { return !PausesOff() && IsValueOnPauseStep(); }
+  // The press effect as the fill shows it: going out is how it signals a pause step.
+  float FillPress() const { return RestsOnPauseStep() ? 0 : FXLevel(); }
+
   // Uniform: a whole number below `count`, and a fraction of 1.
   static int RandomBelow(int count);
   static float RandomShare();
+  template <class Style>
+  static Style RandomStyle(Style last) {
+    return static_cast<Style>(RandomBelow(last + 1));
+  }
 
  private:
   void AddRulerPauses(bool smallTicksToo);

@@ -168,16 +168,13 @@ int TVectorWheel::GetIncZone(int y) {
 }
 
 void TVectorWheel::RandomizeLook() {
-  const auto upTo = []<class Style>(Style last) {
-    return static_cast<Style>(RandomBelow(last + 1));
-  };
   TKnobLook look = look_;
-  look.PauseStepStyle = upTo(VWPS_Ruler);
-  look.RailStyle = std::max(upTo(VWR_RulerInVesko), VWR_RulerIn);
-  look.GearStyle = upTo(VWG_Dented);
-  look.GearTexture = upTo(VWGT_BevelledGlossy);
-  look.CapStyle = std::max(upTo(VWC_Flat), VWC_SoftBump);
-  look.PointerStyle = upTo(VWP_LongLineVesko);
+  look.PauseStepStyle = RandomStyle(VWPS_Ruler);
+  look.RailStyle = std::max(RandomStyle(VWR_RulerInVesko), VWR_RulerIn);
+  look.GearStyle = RandomStyle(VWG_Dented);
+  look.GearTexture = RandomStyle(VWGT_BevelledGlossy);
+  look.CapStyle = std::max(RandomStyle(VWC_Flat), VWC_SoftBump);
+  look.PointerStyle = RandomStyle(VWP_LongLineVesko);
   if (look.RailStyle == VWR_RulerInVesko && look.CapStyle != VWC_BevelledVesko) {
     look.RailStyle = VWR_Gauge;
   }

@@ -115,6 +115,7 @@ class TCustomWheel : public TCustomSelector {
   virtual void SetShownPosition(double position);
   virtual void RepaintValue() { Invalidate(); }
   virtual void SetPressed(bool pressed);
+  void StoreShownPosition(double position) { shownPosition_ = position; }
   void UpdateShownPosition();
   void StopSmoothing();
 
