@@ -253,7 +253,8 @@ void TVectorForm::Paint() {
   const bool shines = Style == fsSober && (frame.Top != 0 || Parent() || ParentWindow());
   PaintVectorForm(*bitmap, {.Rect = GetSizeRect(),
                             .Color = ColorToRGB(Color()),
-                            .Back = GetFocusColorAndAmount(),
+                            .BackColor = GetBackColor(),
+                            .Opacity = FormOpacity(),
                             .Outline = bare ? 0 : Metrics().ThinLineWidth,
                             .ShineDepth = shines ? Metrics().LineWidth : 0,
                             .Grip = HasSizingFrame() ? std::min(frame.Right, frame.Bottom) : 0,

@@ -2,12 +2,18 @@
 
 #include <cstdint>
 
-#include "controls/base/vector_form_link.h"
+#include "controls/panels/panel_host.h"
 #include "windows/forms/unpainted_form.h"
 
 namespace tidewell {
 
 enum TVectorFormStyle : std::uint8_t { fsSober, fsFlat };  // with and without a shine at the top
+
+// A form's background on its way between the active look and the inactive one.
+struct TFocusColor {
+  TColor Color;
+  int Amount = TControl::kOpaqueAlpha;  // its opacity, in 256ths
+};
 
 // What a press at some point of a vector form starts: a move, unless it says otherwise.
 struct TSizingZone {
@@ -21,7 +27,7 @@ struct TSizingZone {
 // A form that is all client area. It paints its frame itself, keeps its children inside it by its
 // padding, and moves and sizes itself under the mouse. Its colour fades with its activation, its
 // frame lights up while it is sized, and a light can sweep across it as it appears.
-class TVectorForm : public TUnpaintedWPForm, public TVectorFormLink {
+class TVectorForm : public TUnpaintedWPForm, public TPanelHost {
  public:
   TVectorForm();
   ~TVectorForm() override;
@@ -34,7 +40,8 @@ class TVectorForm : public TUnpaintedWPForm, public TVectorFormLink {
   void SetMaximized(bool maximized) override;
 
   void Paint() override;
-  TFocusColor GetFocusColorAndAmount() const override;
+  TFocusColor GetFocusColorAndAmount() const;
+  int FormOpacity() const override { return GetFocusColorAndAmount().Amount; }
   TColor GetBackColor() const override { return GetFocusColorAndAmount().Color; }
 
   void Activate() override;
@@ -52,7 +59,7 @@ class TVectorForm : public TUnpaintedWPForm, public TVectorFormLink {
 
   virtual TSizingZone GetSizingZone(TPoint pos) const;
   void BeginDragMoveSize(TControl& control, TShiftState shift, TPoint pos, TSizingZone zone);
-  void BeginCornerDrag(TControl& control, const TMouseEvent& press) override;
+  void BeginCornerSizing(TControl& control, const TMouseEvent& press) override;
   virtual void DragMoveSize(TControl& control, TShiftState shift, TPoint pos);
   void EndDragMoveSize();
 

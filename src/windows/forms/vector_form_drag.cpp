@@ -82,7 +82,7 @@ void TVectorForm::BeginDragMoveSize(TControl& control, TShiftState shift, TPoint
   SetFocusState(true);
 }
 
-void TVectorForm::BeginCornerDrag(TControl& control, const TMouseEvent& press) {
+void TVectorForm::BeginCornerSizing(TControl& control, const TMouseEvent& press) {
   BeginDragMoveSize(control, press.Shift, press.Pos, {SizingEdge::BottomRight});
 }
 

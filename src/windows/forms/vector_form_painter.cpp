@@ -6,6 +6,7 @@
 #include "core/base/color.h"
 #include "core/base/rounding.h"
 #include "graphics/dib/dib_scopes.h"
+#include "platform/gui/layout.h"
 
 namespace tidewell {
 namespace {
@@ -42,8 +43,8 @@ class FormPainter {
       : bitmap_(bitmap), pose_(pose), inside_(pose.Rect.Inflated(-pose.Outline, -pose.Outline)) {}
 
   void Background() {
-    const TPixelColor color = ToPixel(pose_.Back.Color).Opaque();
-    bitmap_.FillRectAlpha(inside_, ColorScaleRGBA(color, pose_.Back.Amount));
+    const TPixelColor color = ToPixel(pose_.BackColor).Opaque();
+    bitmap_.FillRectAlpha(inside_, ColorScaleRGBA(color, pose_.Opacity));
   }
 
   void Shine() {
@@ -58,7 +59,7 @@ class FormPainter {
 
   // At rest the outline is a plain rectangle, and only the grip needs the renderer.
   void Frame() {
-    const TColor back = pose_.Back.Color;
+    const TColor back = pose_.BackColor;
     const TColor plain = ColorAddAmount(back, -(kOutlineShade * ColorLuminance(back) / 256));
     const TColor lit =
         BlendColors(kHighlightGlow.Of(pose_.Color), plain, Round(pose_.Highlight * kFullAlpha));
@@ -158,7 +159,7 @@ void PaintVectorForm(TDIB& bitmap, const VectorFormPose& pose) {
   if (pose.Outline == 0) return;
   painter.Shine();
 
-  // The grip, at its largest, reaches inside the outline.
+  // Most repaints touch neither the outline nor the grip.
   const int reach = std::max(pose.Grip, pose.Outline);
   const TRect clear = ShrunkBy(pose.Rect, {pose.Outline, pose.Outline, reach, reach});
   if (!RectContainsRect(clear, bitmap.GetClipRect())) painter.Frame();

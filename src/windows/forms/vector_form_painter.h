@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/base/vector_form_link.h"
+#include "abi/color.h"
 #include "windows/forms/sizing_edge.h"
 
 namespace tidewell {
@@ -11,7 +11,8 @@ class TDIB;
 struct VectorFormPose {
   TRect Rect;
   TColor Color;  // whose hue the highlight and the sweep take
-  TFocusColor Back;
+  TColor BackColor;
+  int Opacity = 0;  // of the background, in 256ths
   int Outline = 0;
   int ShineDepth = 0;
   int Grip = 0;         // from the bottom right corner, along each side
