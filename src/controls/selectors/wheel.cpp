@@ -31,9 +31,13 @@ TCustomWheel::TCustomWheel() {
   SetTabletOptions(toPressAndHold);
 }
 
+// Whoever saw a press begin also sees it end.
 TCustomWheel::~TCustomWheel() {
   Destroying();
-  EndPress({});
+  if (pressed_ || IsDragActive()) {
+    EndPress({});
+    TCustomSelector::MouseUp({});
+  }
   StopAutoRepeatFor(this);
 }
 

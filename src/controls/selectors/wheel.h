@@ -169,6 +169,7 @@ class TCustomWheel : public TCustomSelector {
   void BeginRepeat(const TMouseEvent& event);
   void Repeat(int interval);
   void RepeatTick();
+  void FindZone(TPoint pos);
   void UpdateZoneCursor();
 
   void TouchDown(TTouchPoint& point);

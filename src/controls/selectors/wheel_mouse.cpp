@@ -44,6 +44,7 @@ void TCustomWheel::MouseDown(const TMouseEvent& event) {
   if (!alive || IsDragActive() || (event.Button == mbRight && PopupMenu())) return;
 
   if (PressResets(event)) return ResetByPress(event);
+  FindZone(event.Pos);  // a second click in the same place comes without a move
   if (JumpToClick(event)) BeginPress(event);
 }
 
@@ -98,8 +99,7 @@ void TCustomWheel::MouseMove(const TMouseEvent& event) {
   if (dragState_ == DragState::Mouse) {
     FollowMouseDrag(event.Shift);
   } else if (dragState_ == DragState::Idle || dragState_ == DragState::ZoneRepeat) {
-    repeatAmount_ = GetIncZone(DragsVertically() ? event.Pos.Y : event.Pos.X);
-    UpdateZoneCursor();
+    FindZone(event.Pos);
   }
   if (alive) TCustomSelector::MouseMove(event);
 }

@@ -45,6 +45,11 @@ int TCustomWheel::IncZoneWithin(int y, int top, int bottom, const TDispMetrics& 
   return 0;
 }
 
+void TCustomWheel::FindZone(TPoint pos) {
+  repeatAmount_ = GetIncZone(DragsVertically() ? pos.Y : pos.X);
+  UpdateZoneCursor();
+}
+
 void TCustomWheel::UpdateZoneCursor() {
   const TCursor own = ownCursor_;
   const bool vertical = Orientation == trVertical;

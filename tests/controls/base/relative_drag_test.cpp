@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/pointer.h"
+#include "support/cursor_state.h"
 #include "swatches.h"
 
 namespace tidewell {
 namespace {
-
-bool CursorIsShown() {
-  ShowCursor(TRUE);
-  return ShowCursor(FALSE) >= 0;
-}
 
 class RelativeDrag : public testing::Test {
  protected:

@@ -1,0 +1,145 @@
+#include "controls/selectors/cell_selector.h"
+
+#include <cmath>
+
+#include "core/base/scope_guard.h"
+#include "graphics/env/gui_settings.h"
+#include "platform/gui/application.h"
+#include "support/selector_stage.h"
+
+namespace tidewell {
+namespace {
+
+class CellSelector : public SelectorStage<TPaintBoxSelector> {
+ protected:
+  CellSelector() : SelectorStage(80, 20) {}
+
+  void MakeGrid(int columns, int rows, TSelectorOptions options = {}) {
+    cells.SetOptions(options);
+    cells.SetNumCols(columns);
+    cells.SetNumRows(rows);
+  }
+
+  TPaintBoxSelector& cells = control;
+};
+
+TEST_F(CellSelector, CellsLieWhereTheyAreHit) {
+  struct Case {
+    TSelectorOptions Options;
+    int Cell;
+    TRect Rect;
+  };
+  for (const TSelectorOptions cache : {TSelectorOptions{}, TSelectorOptions{seCacheCellRect}}) {
+    for (const Case& grid : {Case{{}, 4, {26, 10, 52, 20}},
+                             {seAltOrder, 1, {0, 10, 26, 20}},
+                             {seAltOrder, 4, {52, 0, 78, 10}},
+                             {seMustFit, 1, {27, 0, 53, 10}}}) {
+      MakeGrid(3, 2, grid.Options | cache);
+      EXPECT_EQ(cells.Max(), 5);
+      EXPECT_EQ(cells.GetCellRect(grid.Cell), grid.Rect);
+      EXPECT_EQ(cells.CellAtPoint(grid.Rect.TopLeft()), grid.Cell);
+      EXPECT_EQ(cells.CellAtPoint({grid.Rect.Right - 1, grid.Rect.Bottom - 1}), grid.Cell);
+    }
+    MakeGrid(8, 2, cache.With(seMustFit));
+    EXPECT_EQ(cells.CellAtPoint({30, 500}), 11);
+    EXPECT_EQ(cells.CellAtPoint({-500, -500}), 0);
+  }
+
+  MakeGrid(3, 1, seCacheCellRect);
+  EXPECT_EQ(cells.CellAtPoint({79, 0}), std::nullopt);
+  MakeGrid(0, -1, seMustFit);
+  cells.SetBounds(0, 0, 0, 0);
+  EXPECT_EQ(cells.CellAtPoint({5, 5}), 0);
+}
+
+TEST_F(CellSelector, ClicksPickAndSomeDragsSlide) {
+  const auto drag = [&](TMouseButton button) {
+    PointAt({15, 5});
+    PressMouse(button);
+    PointAt({200, 90});
+    ReleaseMouse(button);
+    PointAt({35, 5});
+    return Events();
+  };
+  MakeGrid(8, 1);
+  EXPECT_EQ(drag(mbLeft), "1 ");
+  EXPECT_EQ(drag(mbRight), "7 ");
+  MakeGrid(8, 1, seCanSlide);
+  EXPECT_EQ(drag(mbLeft), "1 7 ");
+  cells.SetDefaultValue(4);
+  EXPECT_EQ(drag(mbMiddle), "4 .");
+
+  MakeGrid(8, 1, seNoAutoMax);
+  cells.SetMax(5);
+  ClickMouse(cells.ClientToScreen({75, 5}));
+  EXPECT_EQ(Events(), "");
+}
+
+TEST_F(CellSelector, APairTogglesUnlessItSlides) {
+  for (const TSelectorOptions options : {TSelectorOptions{}, TSelectorOptions{seCanSlide}}) {
+    MakeGrid(2, 1, options);
+    ClickMouse(cells.ClientToScreen({5, 5}));
+    ClickMouse(cells.ClientToScreen({5, 5}));
+    EXPECT_EQ(Events(), options.Empty() ? "1 0 " : "");
+  }
+}
+
+TEST_F(CellSelector, TheWheelGoesBackWhenTurnedAway) {
+  MakeGrid(8, 1);
+  cells.SetValue(3);
+  TurnWheel(1);
+  TurnWheelWith(VK_SHIFT, 1);
+  TurnWheel(1);
+  TurnWheel(-1);
+  EXPECT_EQ(Events(), "2 .0 ..1 .");
+  cells.SetOptions(seEndless);
+  TurnWheelWith(VK_SHIFT, 1);
+  EXPECT_EQ(Events(), "7 .");
+}
+
+TEST_F(CellSelector, HoveringShowsTheCellsHint) {
+  MakeGrid(2, 2);
+  cells.Hint = L"|Feedback mode";
+  cells.Hints = {L"off", L"normal", L"inverted"};
+  std::wstring shown;
+  const ScopedValue listen(Application().OnHint,
+                           [&](TComponent&) { shown += Application().Hint() + L';'; });
+  Send(WM_MOUSEMOVE, {60, 5});
+  Send(WM_MOUSEMOVE, {60, 15});
+  cells.Hint.clear();
+  Send(WM_MOUSEMOVE, {5, 15});
+  EXPECT_EQ(shown, L"Feedback mode: normal;inverted;");
+}
+
+TEST_F(CellSelector, TheSelectionFadesOrChangesAtOnce) {
+  MakeGrid(8, 1, seAnimate);
+  cells.SetValue(2);
+  EXPECT_NEAR(cells.GetCell(2).Level, 1 - std::pow(0.01, 16.0 / 150), 1e-6);
+  EXPECT_NEAR(cells.GetCell(0).Level, std::pow(0.01, 16.0 / 450), 1e-6);
+  EXPECT_LT(FinishAnimations(), 50);
+  EXPECT_EQ(cells.GetCell(2).Level, 1);
+  EXPECT_EQ(cells.GetCell(0).Level, 0);
+
+  const ScopedValue still(FancyAnimations, 0);
+  stage.Update();
+  cells.SetValue(3);
+  EXPECT_FALSE(IsAnimating());
+  EXPECT_EQ(cells.GetCell(3).Level, 1);
+  EXPECT_EQ(cells.GetCell(2).Level, 0);
+  EXPECT_EQ(stage.PendingArea(), TRect::Sized(170, 150, 20, 20));
+}
+
+TEST_F(CellSelector, PaintsTheSelectedCellLast) {
+  MakeGrid(4, 1);
+  cells.SetValue(1);
+  std::string painted;
+  cells.OnPaint = [&](TComponent&) { painted += "back"; };
+  cells.OnPaintCell = [&](TComponent&, int cell, float level, TRect rect) {
+    painted += ' ' + std::to_string(cell) + (level == 1 ? "*" : "@") + std::to_string(rect.Left);
+  };
+  stage.Render();
+  EXPECT_EQ(painted, "back 0@0 2@40 3@60 1*20");
+}
+
+}  // namespace
+}  // namespace tidewell

@@ -1,0 +1,72 @@
+#include "graphics/env/touch_engine.h"
+#include "support/selector_stage.h"
+
+namespace tidewell {
+namespace {
+
+class WheelTouch : public WheelStage {
+ protected:
+  WheelTouch() { wheel.ControlStyle.Set(csTouch); }
+
+  // A finger, so far from the middle of the wheel.
+  int Finger(DWORD flags, int right, int up, DWORD id = 1) {
+    const TPoint at = CenterOf(wheel) + TPoint{right, -up};
+    const TOUCHINPUT input{.x = at.X * 100, .y = at.Y * 100, .dwID = id, .dwFlags = flags};
+    TouchEngine().ProcessTouchInputs(stage, {&input, 1});
+    return wheel.Value();
+  }
+};
+
+TEST_F(WheelTouch, TheFirstFingerDragsAndSlowsDownSideways) {
+  Finger(TOUCHEVENTF_DOWN, 0, 0);
+  EXPECT_TRUE(wheel.Pressed());
+  Send(WM_LBUTTONDOWN, {24, 24}, kKeysFromTouch);
+  Send(WM_LBUTTONUP, {24, 24}, kKeysFromTouch);
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 12, 5), 60);
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, -212, 15), 70);
+  Finger(TOUCHEVENTF_DOWN, 5, 5, 2);
+  Finger(TOUCHEVENTF_MOVE, 5, 20, 2);
+  Finger(TOUCHEVENTF_UP, 5, 20, 2);
+  Finger(TOUCHEVENTF_UP, -212, 15);
+  EXPECT_EQ(Events(), "60 70 .");
+  EXPECT_FALSE(wheel.Pressed());
+}
+
+TEST_F(WheelTouch, OnAHorizontalWheelSidewaysIsUpAndDown) {
+  wheel.Orientation = trHorizontal;
+  wheel.SetMax(1000);
+  Finger(TOUCHEVENTF_DOWN, 0, 0);
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 200, 0), 450);
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 100, 212), 350);
+}
+
+TEST_F(WheelTouch, HidingEndsTheDrag) {
+  Finger(TOUCHEVENTF_DOWN, 0, 0);
+  Finger(TOUCHEVENTF_MOVE, 0, 1);
+  wheel.Hide();
+  Finger(TOUCHEVENTF_MOVE, 0, 9);
+  EXPECT_EQ(Events(), "52 .");
+  EXPECT_FALSE(wheel.Pressed());
+}
+
+TEST_F(WheelTouch, PinchTwistAndTap) {
+  wheel.Gesture({.Gesture = igZoom, .Begins = true, .Distance = 100});
+  EXPECT_TRUE(wheel.Pressed());
+  wheel.Gesture({.Gesture = igZoom, .Distance = 120});
+  wheel.Gesture({.Gesture = igZoom, .Ends = true, .Distance = 110});
+  EXPECT_EQ(Events(), "60 55 .");
+  EXPECT_FALSE(wheel.Pressed());
+
+  wheel.Gesture({.Gesture = igRotate, .Begins = true, .Angle = 2});
+  wheel.Gesture({.Gesture = igRotate, .Ends = true, .Angle = 0.25});
+  EXPECT_EQ(Events(), "39 .");
+
+  wheel.SetDefaultValue(3);
+  const POINTS at{static_cast<SHORT>(CursorPos().X), static_cast<SHORT>(CursorPos().Y)};
+  EXPECT_TRUE(DeliverGesture(wheel, {.dwID = GID_TWOFINGERTAP, .ptsLocation = at}));
+  EXPECT_FALSE(DeliverGesture(wheel, {.dwID = GID_PAN, .ptsLocation = at}));
+  EXPECT_EQ(Events(), "3 .");
+}
+
+}  // namespace
+}  // namespace tidewell
