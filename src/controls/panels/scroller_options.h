@@ -5,21 +5,9 @@
 #include <cstdint>
 
 #include "abi/flags.h"
-#include "abi/rect.h"
+#include "controls/base/orientation.h"
 
 namespace tidewell {
-
-enum TTrackBarOrientation : std::uint8_t { trHorizontal, trVertical };
-
-// Scroll bars are worked out as if they were horizontal: x runs along the track and y across it.
-// These take a point or a rectangle to those terms, and back.
-constexpr TPoint Oriented(TPoint point, TTrackBarOrientation orientation) {
-  return orientation == trHorizontal ? point : TPoint{point.Y, point.X};
-}
-template <class Rect>
-constexpr Rect Oriented(const Rect& rect, TTrackBarOrientation orientation) {
-  return orientation == trHorizontal ? rect : Rect{rect.Top, rect.Left, rect.Bottom, rect.Right};
-}
 
 enum TQuickScrollerStyle : std::uint8_t {
   ssDefault,

@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "abi/flags.h"
+#include "controls/base/orientation.h"
 
 namespace tidewell {
-
-enum TTrackBarOrientation : std::uint8_t { trHorizontal, trVertical };
 
 // Those without a remark change nothing.
 enum TWheelOption : std::uint32_t {
