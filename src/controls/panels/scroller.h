@@ -213,9 +213,9 @@ class TQuickScroller : public TQuickBorderedControl {
   void RepeatArrow();
   void StepLine();
 
-  TQuickScrollerHandle& knob_;
   TQuickScrollerBtn& startArrow_;
   TQuickScrollerBtn& endArrow_;
+  TQuickScrollerHandle& knob_;
 
   ScrollSpan range_{0, 100};
   ScrollSpan reach_ = range_;

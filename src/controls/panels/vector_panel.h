@@ -8,8 +8,6 @@
 
 namespace tidewell {
 
-class TPanelHost;
-
 // Only the sober styles have a border, a caption and a collapse arrow.
 enum TVectorPanelStyle : std::uint8_t { psDefault, psSober, psSoberFocus, psNoPaint, psPaintBg };
 
@@ -157,6 +155,8 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   virtual void UpdateCaptionRect();
 
  private:
+  static constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+
   struct Axis {
     TTrackBarOrientation Orientation;
     Weak<TNumBar> Bar{};
@@ -189,7 +189,6 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
 
   bool IsSober() const { return style_ == psSober || style_ == psSoberFocus; }
   int BorderLines() const { return BorderWidthFromEx(BorderStyleToEx(borderStyle_)); }
-  TPanelHost* Host();
   TColor ColorBehind();
   void UpdateColors();
   void UpdateBorderWidth();

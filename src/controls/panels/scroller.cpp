@@ -1,0 +1,273 @@
+#include "controls/panels/scroller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "controls/base/invalidation.h"
+#include "controls/base/quick_input.h"
+#include "controls/panels/scroller_buttons.h"
+#include "controls/panels/scroller_painter.h"
+#include "core/base/arithmetic.h"
+#include "graphics/env/auto_repeat.h"
+#include "graphics/env/gui_settings.h"
+#include "platform/gui/system_colors.h"
+
+namespace tidewell {
+namespace {
+
+constexpr int kShadeDepth = 86;
+constexpr int kMaxPages = 10'000;
+
+// In design pixels.
+constexpr float kSmallestKnob = 11;
+constexpr float kComfortableKnob = 22;
+constexpr float kNumberMargins = 16;
+constexpr float kGripPitch = 3;
+constexpr float kFingerReach = 24;  // how far beside a selection a press still takes its edge
+constexpr float kMouseReach = 2;
+
+}  // namespace
+
+// The knob comes last so that it lies on top, where its reach overlaps an arrow.
+TQuickScroller::TQuickScroller()
+    : startArrow_(AddControl<TQuickScrollerBtn>(*this, -1)),
+      endArrow_(AddControl<TQuickScrollerBtn>(*this, +1)),
+      knob_(AddControl<TQuickScrollerHandle>(*this)) {
+  ChangeQuickFlags({qfNoFlicker, qfTouchTarget});
+  NeedQuickFont();
+  SetColor(clSilver);
+  Layout();
+}
+
+TQuickScroller::~TQuickScroller() { StopAutoRepeatFor(this); }
+
+void TQuickScroller::SetOptions(TNumBarOptions options) {
+  options_ = options;
+  if (!options.Has(nbCanSelect)) selMin_ = 0;
+  knob_.SetCaption({});
+  knob_.SetOptions(knob_.Options().With(tbTextCenterUpper, options.Has(nbShowNumber)));
+  Layout();
+}
+
+void TQuickScroller::SetOrientation(TTrackBarOrientation orientation) {
+  orientation_ = orientation;
+  StyleButtons();
+}
+
+void TQuickScroller::SetArrowsWidth(int width) {
+  arrowsWidth_ = width;
+  Layout();
+}
+
+void TQuickScroller::SetStyle(TQuickScrollerStyle style) {
+  style_ = style;
+  SetTransparent(!IsOpaqueStyle(style));
+  StyleButtons();
+}
+
+void TQuickScroller::SetBtnStyle(TBtnFrameStyle style) {
+  btnStyle_ = style == FS_Transparent ? FS_VectorTransparent : style;
+  StyleButtons();
+}
+
+const std::wstring& TQuickScroller::Text() const { return knob_.Caption(); }
+
+void TQuickScroller::SetText(std::wstring text) { knob_.SetCaption(std::move(text)); }
+
+TColor TQuickScroller::GetBackColor() const {
+  return style_ == ssSoberOpaque ? ColorToRGB(Color()) : GetParentBackColor(*this);
+}
+
+ScrollerLook TQuickScroller::Look() {
+  return {.Style = style_,
+          .BtnStyle = btnStyle_,
+          .Options = options_,
+          .Orientation = orientation_,
+          .BlackBorder = BorderStyle() == bsBlack,
+          .Shades = CalcShadePair(ColorToRGB(Color()), kShadeDepth),
+          .Highlight = QuickFont().Color(),
+          .PageCell = track_.PageCell,
+          .PageCount = PageCount(),
+          .Metrics = Metrics()};
+}
+
+// The knob's border has a say in the layout.
+void TQuickScroller::StyleButtons() {
+  const ScrollerLook look = Look();
+  startArrow_.Restyle(look);
+  endArrow_.Restyle(look);
+  knob_.Restyle(look);
+  Layout();
+}
+
+void TQuickScroller::Paint() {
+  const int line = Metrics().LineWidth;
+  const TRect client = OrientedClient();
+  const TRect track{track_.Start - line, client.Top, track_.Start + track_.Length + line,
+                    client.Bottom};
+  if (OnPaintKnob && options_.Has(nbPaint_Background)) {
+    return Fire(OnPaintKnob, *this, Canvas(), Oriented(track, orientation_), ScrollerPart::Track,
+                Focused());
+  }
+  if (TDIB* bitmap = Canvas().Bitmap()) {
+    const TRect knob = knob_.Visible() ? Oriented(knob_.BoundsRect(), orientation_) : TRect{};
+    PaintScrollerTrack(*bitmap, Look(), {client, track, knob, Focused()});
+  }
+}
+
+void TQuickScroller::WndProc(TMessage& message) {
+  const Weak alive(this);
+  switch (message.Msg) {
+    case WM_GETDLGCODE: message.Result = DLGC_WANTARROWS; return;
+    case WM_CONTEXTMENU: return DefaultContextMenu(*this, message);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (TabStop) Invalidate();
+      if (std::exchange(keyScrolling_, false) && message.Msg == WM_KILLFOCUS) Release();
+      break;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE: UpdateKnobHover(); break;
+    case CM_COLORCHANGED: StyleButtons(); break;
+    case CM_ENABLEDCHANGED: Layout(); break;
+  }
+  if (alive) TQuickBorderedControl::WndProc(message);
+}
+
+void TQuickScroller::Loaded() {
+  options_.Set({nbPaint_Arrows, nbPaint_Handle});
+  TQuickBorderedControl::Loaded();
+}
+
+void TQuickScroller::Resize() {
+  const Weak alive(this);
+  Layout();
+  if (alive) TQuickBorderedControl::Resize();
+}
+
+void TQuickScroller::ChangeScale(int multiplier, int divisor) {
+  if (multiplier == divisor) return;
+  const int line = Metrics().LineWidth;
+  const int arrowsWidth = MulDivInt(arrowsWidth_ - line, multiplier, divisor) + line;
+  const Weak alive(this);
+  TQuickBorderedControl::ChangeScale(multiplier, divisor);
+  if (alive && options_.Has(nbArrowsOnly) && orientation_ == trHorizontal) {
+    SetWidth(2 * arrowsWidth - line);
+  }
+  if (alive) SetArrowsWidth(arrowsWidth);
+}
+
+int TQuickScroller::PageCount() const {
+  if (pageSize_ == 0) return 1;
+  return Round(ScrollSpan{0, kMaxPages}.Limit(GivenRange().High / pageSize_)) + 1;
+}
+
+void TQuickScroller::Layout() {
+  if (IsLoading()) return;
+  LayOutTrack();
+  InvalidateQuickWindow(*this);
+  SizeKnob();
+}
+
+void TQuickScroller::LayOutTrack() {
+  const int line = Metrics().LineWidth;
+  const int length = OrientedClient().Width();
+  const int thickness = OrientedClient().Height();
+  const bool pages = options_.Has(nbPages);
+  track_.PageCell = thickness;
+  if (pages) arrowsWidth_ = std::max(0, length - PageCount() * thickness) / 2;
+  if (options_.Has(nbArrowsOnly)) arrowsWidth_ = (length + line) / 2;
+
+  const bool arrows = Enabled() && !options_.Has(nbHideArrows) &&
+                      (options_.Has(nbCanSelect) || length >= 2 * arrowsWidth_ - line);
+  startArrow_.SetVisible(arrows);
+  endArrow_.SetVisible(arrows);
+  const TRect arrow{0, 0, arrowsWidth_, thickness};
+  startArrow_.SetBoundsRect(Oriented(arrow, orientation_));
+  endArrow_.SetBoundsRect(Oriented(arrow.Offset(length - arrowsWidth_, 0), orientation_));
+
+  // A knob with a border shares that line with the arrow beside it.
+  const int gap = knob_.BorderStyle() == bsNone ? line : 0;
+  track_.Start = arrows ? std::max(line, arrowsWidth_ + gap) : line;
+  track_.Length =
+      std::max(0, pages ? PageCount() * thickness - 2 * gap : length - 2 * track_.Start);
+}
+
+int TQuickScroller::NaturalKnobSize(int least) {
+  if (options_.Has(nbPages) && !options_.Has(nbShowNumber)) return track_.PageCell;
+  if (options_.Has(nbShowNumber)) {
+    const ScrollSpan range = GivenRange();
+    const int widest = Round(std::max(std::abs(range.Low), std::abs(range.High)));
+    least = QuickFont().MeasureText(std::to_wstring(widest)).Width +
+            Metrics().ScaleRound(kNumberMargins);
+  }
+  if (options_.Has(nbPages)) return std::max(track_.PageCell, least);
+
+  const double room = track_.Length + 2 * Metrics().LineWidth;
+  const double units = std::max(0.0, reach_.Length());
+  const double size = options_.Has(nb1To1KnobWidth) ? room - units : room / (units + 1);
+  return Round(std::max<double>(size, least));
+}
+
+void TQuickScroller::SizeKnob() {
+  if (IsLoading()) return;
+  const int ends = 2 * Metrics().LineWidth;
+  const int room = track_.Length + ends;
+  const int least = options_.Has(nbReversed)
+                        ? 0
+                        : std::clamp(Round(room * 2.0 / 3), Metrics().ScaleRound(kSmallestKnob),
+                                     Metrics().ScaleRound(kComfortableKnob));
+  const Weak alive(this);
+  int size = ends;
+  if (!options_.Has(nbCanSelect)) {
+    size = NaturalKnobSize(least);
+    Fire(OnSetKnobWidth, *this, size);
+    if (!alive) return;
+    size = std::min(size, room);
+    if (options_.Has(nbSnapKnobWidth) && style_ == ssDefault) {
+      size -= (size + ends) % Metrics().ScaleRound(kGripPitch);
+    }
+  }
+  track_.KnobSize = std::max(size, 0);
+  track_.KnobLength = track_.KnobSize - ends;
+  knob_.SetVisible(Enabled() && least < track_.Length);
+  if (alive) ChangePosition(position_);
+}
+
+void TQuickScroller::PlaceKnob() {
+  const int line = Metrics().LineWidth;
+  const double start = reach_.Limit(position_);
+  track_.KnobStart = PositionToPixel(start);
+  int reach = 0;
+  if (options_.Has(nbCanSelect)) {
+    const int shortest = 3 * line;
+    const int end = PositionToPixel(reach_.Limit(start + selLength_));
+    track_.KnobStart = std::min(track_.KnobStart, track_.Start + track_.Length - shortest);
+    track_.KnobSize = std::max(end - track_.KnobStart, shortest) + 2 * line;
+    reach =
+        Metrics().ScaleRound(InputDeviceType == InputDevice::Touch ? kFingerReach : kMouseReach);
+  }
+
+  const TRect knob{0, 0, track_.KnobSize, OrientedClient().Height()};
+  const TRect bounds = Oriented(knob.Offset(track_.KnobStart - line, 0), orientation_);
+  // These two tracks are edged where they meet the knob.
+  if (bounds != knob_.BoundsRect() && (style_ == ssDefault || style_ == ssSoberOpaque)) {
+    InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(line, line));
+    InvalidateQuickWindowRect(*this, bounds.Inflated(line, line));
+  }
+  knob_.SetBoundsRect(bounds);
+  knob_.HotRect = Oriented(knob.Inflated(reach, 0), orientation_);
+  if (options_.Has(nbShowNumber)) knob_.SetCaption(std::to_wstring(Round(position_)));
+}
+
+int TQuickScroller::PositionToPixel(double position) const {
+  if (reach_.Length() <= 0) return track_.Start;
+  return track_.Start + Round(track_.Travel() / reach_.Length() * (position - reach_.Low));
+}
+
+double TQuickScroller::PixelToPosition(int pixel) const {
+  if (track_.Travel() <= 0) return position_;
+  return reach_.Low + (pixel - track_.Start) * reach_.Length() / track_.Travel();
+}
+
+}  // namespace tidewell

@@ -1,0 +1,232 @@
+// A vector panel's two scrollers: making and placing them, and following them.
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/base/invalidation.h"
+#include "controls/base/scrolling.h"
+#include "controls/panels/vector_panel.h"
+#include "core/base/rect.h"
+#include "graphics/env/windows_helpers.h"
+#include "platform/gui/system_colors.h"
+
+namespace tidewell {
+namespace {
+
+constexpr int kThinnestScroller = 4;
+constexpr int kSmoothingMs = 350;
+constexpr int kInertiaMs = 1500;
+constexpr float kMoveSpeed = 2;
+constexpr int kLineSize = 32;
+constexpr int kPageSize = 128;
+constexpr int kPixelFrameLift = 192;  // FS_BrelFlat2 paints its track darker than its colour
+
+}  // namespace
+
+const TCustomVectorPanel::Axis& TCustomVectorPanel::Other(const Axis& axis) const {
+  return axis.Orientation == trHorizontal ? vertical_ : horizontal_;
+}
+
+void TCustomVectorPanel::SetExtent(Axis& axis, int max) {
+  if (std::exchange(axis.Max, max) == max) return;
+  const Weak alive(this);
+  if (max >= 0 && !axis.Bar) {
+    CreateScroller(axis);
+  } else if (max < 0 && axis.Bar) {
+    SetScrollerPos(axis, 0);
+    if (alive && axis.Bar) axis.Bar->Free();
+    if (alive) UpdatePadding();
+  }
+  if (alive) UpdateScrollers();
+}
+
+// Without a scroller the position only waits for one; no child moves.
+void TCustomVectorPanel::SetScrollerPos(Axis& axis, int pos) {
+  const Weak<TNumBar> bar = axis.Bar;
+  if (!bar) axis.Pos = pos;
+  if (bar) bar->StopMotion();
+  if (bar) bar->ChangePosition(pos, true, ScrollMove::WithinReach);
+}
+
+void TCustomVectorPanel::CreateScroller(Axis& axis) {
+  TNumBar& bar = Add<TQuickScrollBoxScroller>();
+  axis.Bar = &bar;
+  bar.SetNoScroll(true);
+  bar.SetOptions(bar.Options().Without(nbHideArrows).With(nb1To1KnobWidth));
+  bar.SetSmoothingTime(kSmoothingMs);
+  bar.MoveSpeed = kMoveSpeed;
+  bar.SetOrientation(axis.Orientation);
+  bar.SetRange(0, axis.Max);
+  bar.SetPosition(axis.Pos);
+  bar.OnChange = [this, &bar](TComponent&) { ScrollerChanged(bar); };
+  ConfigureScroller(axis);
+  bar.SetParent(this);
+}
+
+void TCustomVectorPanel::ConfigureScroller(Axis& axis) {
+  TNumBar& bar = *axis.Bar;
+  const TColor color = ColorToRGB(scrollerColor_);
+  bar.SetBtnStyle(scrollerBtnStyle_);
+  bar.SetStyle(scrollerStyle_);
+  bar.SetOptions(bar.Options().With(nbNotPressed, scrollerStyle_ == ssSoberOpaque));
+  bar.SetColor(scrollerBtnStyle_ == FS_BrelFlat2 ? ColorShiftByLuminance(color, kPixelFrameLift)
+                                                 : color);
+}
+
+void TCustomVectorPanel::RaiseScrollers() {
+  ForEachScroller([](Axis& axis) { axis.Bar->BringToFront(); });
+}
+
+// Framed buttons share their outer line with the panel's border, and with each other.
+int TCustomVectorPanel::ScrollerOverlap() const {
+  const bool framed =
+      scrollerBtnStyle_ != FS_VectorTransparent && scrollerBtnStyle_ != FS_Transparent;
+  return framed ? Metrics().LineWidth : 0;
+}
+
+TRect TCustomVectorPanel::ScrollerArea() const {
+  const int overlap = BorderLines() > 0 ? ScrollerOverlap() : 0;
+  return ClientRect().Inflated(overlap, overlap);
+}
+
+// The horizontal scroller spans the panel and the vertical one takes the height that is left. Each
+// makes the view smaller, which may call for the other.
+TCustomVectorPanel::Placement TCustomVectorPanel::PlacementOf(const Axis& axis) const {
+  const TRect area = ScrollerArea();
+  const int rowHeight =
+      std::clamp(Height() - captionRect_.Bottom, 0, std::max(kThinnestScroller, horizontal_.Size));
+  const int columnWidth = std::max(kThinnestScroller, vertical_.Size);
+
+  TPoint view{area.Right, ClientHeight()};
+  const auto takesRoom = [](const Axis& which, int visible) {
+    return which.Size > 0 && which.Max > visible;
+  };
+  if (takesRoom(horizontal_, view.X)) view.Y = area.Bottom - rowHeight;
+  if (takesRoom(vertical_, view.Y)) view.X = area.Right - columnWidth;
+  const bool hasRow = takesRoom(horizontal_, view.X);
+  if (hasRow) view.Y = area.Bottom - rowHeight;
+
+  const bool reversed = options_.Has(sbReversedPosition);
+  const int rowTop = reversed ? captionRect_.Bottom : area.Bottom - rowHeight;
+  if (axis.Orientation == trHorizontal) {
+    return {TRect::Sized(area.Left, rowTop, area.Width(), rowHeight), axis.Max - view.X};
+  }
+  const int left = reversed ? area.Left : area.Right - columnWidth;
+  int top = RectIsEmpty(captionRect_) ? area.Top : captionRect_.Bottom;
+  if (reversed && hasRow) top = rowTop + rowHeight - ScrollerOverlap();
+  const int bottom = (reversed ? ClientHeight() : view.Y) + ScrollerOverlap();
+  return {{left, top, left + columnWidth, std::max(top, bottom)}, axis.Max - view.Y};
+}
+
+void TCustomVectorPanel::PlaceScroller(Axis& axis) {
+  const auto [bounds, range] = PlacementOf(axis);
+  const TRect oriented = Oriented(bounds, axis.Orientation);
+  const bool pages = options_.Has(sbPages);
+  const Weak<TNumBar> bar = axis.Bar;
+
+  bar->SetLineSize(pages ? ScrollerArea().Width() : kLineSize);
+  bar->SetPageSize(pages ? ScrollerArea().Width() : kPageSize);
+  bar->SetOptions(bar->Options()
+                      .With({nbElastic, nbAutoElastic}, options_.Has(sbElastic))
+                      .With(nbPages, pages)
+                      .With(nbEndless, false));
+  bar->SetRange(0, std::max(0, range));
+  // Only now, or a position that the new range has cut off would wrap around to the start.
+  bar->SetOptions(bar->Options().With(nbEndless, options_.Has({sbPages, sbEndless})));
+  bar->SetBoundsRect(bounds);
+  const int arrows = Other(axis).Size > 0 ? Other(axis).Size : axis.Size;
+  bar->SetArrowsWidth(std::min(std::max(kThinnestScroller, arrows), oriented.Width() / 2));
+  bar->SetVisible(range > 0 && axis.Size > 0 && 2 * oriented.Width() > 3 * axis.Size);
+  if (bar) bar->SetInertiaTime(options_.Has(sbInertia) ? kInertiaMs : 0);
+  // A smaller range moves the position without a word, and the content has to follow.
+  if (bar) ScrollerChanged(*bar);
+  if (bar) Fire(OnAdjustScroller, *this, *bar);
+}
+
+void TCustomVectorPanel::UpdateScrollers() {
+  if (IsLoading() || (!horizontal_.Bar && !vertical_.Bar)) return;
+  const PaintListAndAlignLock lock(*this);
+  if (!ForEachScroller([this](Axis& axis) { PlaceScroller(axis); })) return;
+  ForEachScroller([this](Axis& axis) {
+    axis.Bar->SetLinkedNumBar(Other(axis).Shown() ? Other(axis).Bar.get() : nullptr);
+  });
+  UpdatePadding();
+}
+
+// What the caption and the scrollers that show take from each side.
+TMargins TCustomVectorPanel::ScrollerMargins() const {
+  TMargins margins{0, captionRect_.Bottom, 0, 0};
+  if (options_.Has(sbReversedPosition)) {
+    if (horizontal_.Shown()) margins.Top = horizontal_.Bar->BoundsRect().Bottom;
+    if (vertical_.Shown()) margins.Left = vertical_.Bar->BoundsRect().Right;
+  } else {
+    if (horizontal_.Shown()) margins.Bottom = Height() - horizontal_.Bar->Top();
+    if (vertical_.Shown()) margins.Right = Width() - vertical_.Bar->Left();
+  }
+  return margins;
+}
+
+// While the panel collapses, a negative padding lets the aligned children keep their size.
+void TCustomVectorPanel::UpdatePadding() {
+  if (!options_.Has(sbAutoPadding)) return;
+  TMargins padding = ScrollerMargins();
+  if (!options_.Has(sbReversedPosition)) padding.Left = Padding().Left;
+  if (RectIsEmpty(captionRect_) && !options_.Has(sbReversedPosition)) padding.Top = Padding().Top;
+  if (collapseLevel_ > 0)
+    padding.Bottom = Height() - expandedHeight_ - CollapseShift(collapseLevel_);
+  SetPadding(padding);
+}
+
+TRect TCustomVectorPanel::GetScrollRect() const {
+  return IsOpaqueStyle(scrollerStyle_) ? GetVisibleScrollRect()
+                                       : TRect{0, captionRect_.Bottom, Width(), Height()};
+}
+
+TRect TCustomVectorPanel::GetVisibleScrollRect() const {
+  return ShrunkBy(GetSizeRect(), ScrollerMargins());
+}
+
+// Moving pixels would drag along children that are to stay where they are.
+bool TCustomVectorPanel::MustRepaintToScroll() const {
+  const auto isContent = [this](const TControl* child) {
+    return child != HScroller() && child != VScroller();
+  };
+  return options_.Has(sbInvalidate) ||
+         (!options_.Has(sbScrollChildren) && std::ranges::any_of(Controls(), isContent));
+}
+
+void TCustomVectorPanel::ScrollerChanged(TNumBar& scroller) {
+  Axis& axis = scroller.Orientation() == trHorizontal ? horizontal_ : vertical_;
+  const int pos = scroller.GetShownIntPosition();
+  const TPoint by = Oriented(TPoint{std::exchange(axis.Pos, pos) - pos, 0}, axis.Orientation);
+  if (by == TPoint{}) return;
+
+  if (MustRepaintToScroll()) {
+    ScrollQuickWindow(*this, GetScrollRect(), by.X, by.Y, ScrollFlag::Repaint);
+  } else if (IsOpaqueStyle(scrollerStyle_)) {
+    ScrollQuickWindow(*this, GetScrollRect(), by.X, by.Y, ScrollFlag::KeepPending);
+  } else {
+    ScrollQuickWindow(*this, GetVisibleScrollRect(), by.X, by.Y, ScrollFlag::KeepPending);
+    ForEachScroller([](Axis& seeThrough) { seeThrough.Bar->Invalidate(); });
+  }
+
+  const bool showing = Showing();
+  if (options_.Has(sbScrollChildren)) {
+    // Children that pass under the caption show beside its tab.
+    InvalidateQuickWinRect(*this, {0, 0, Width(), captionRect_.Bottom});
+    ScrollChildControls(*this, by.X, by.Y, kMoveOnly);
+  }
+  if (showing) ResetCursorPos();  // so that the hover follows the content
+}
+
+void TCustomVectorPanel::AlignControls() {
+  const Weak alive(this);
+  TExtraQuickCustomControl::AlignControls();
+  if (!alive || !options_.HasAny({sbAutoHMax, sbAutoVMax})) return;
+  const std::optional<TPoint> end = ChildrenEnd();
+  if (options_.Has(sbAutoHMax)) SetHMax(end ? end->X + HPos() + Padding().Right : kNoScroller);
+  if (!alive) return;
+  if (options_.Has(sbAutoVMax)) SetVMax(end ? end->Y + VPos() + Padding().Bottom : kNoScroller);
+}
+
+}  // namespace tidewell
