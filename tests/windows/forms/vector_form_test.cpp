@@ -1,0 +1,233 @@
+#include "windows/forms/vector_form.h"
+
+#include "core/base/color.h"
+#include "form_testing.h"
+#include "graphics/env/gui_settings.h"
+#include "platform/gui/pointer.h"
+
+namespace tidewell {
+namespace {
+
+constexpr TRect kBounds = TRect::Sized(300, 200, 200, 150);
+constexpr TColor kFace{0x808080};
+constexpr TColor kOutline{0x5A5A5A};  // darker by 76/256 of 128
+
+class VectorForm : public testing::Test {
+ protected:
+  VectorForm() {
+    form.SetColor(kFace);
+    ShowFramed(form, kBounds, 6);
+    FinishAnimations();
+  }
+
+  void Grab(int x, int y) {
+    MoveMouse(form.ClientToScreen({x, y}));
+    PressMouse();
+  }
+  static void Pull(int dx, int dy) { MoveMouse(CursorPos() + TPoint{dx, dy}); }
+  TColor PaintedAt(int x, int y) { return ColorAt(*Render(form), x, y); }
+
+  const ScopedValue<int> level{FancyAnimations, 2};
+  std::unique_ptr<TVectorForm> owner = std::make_unique<TVectorForm>();
+  TVectorForm& form = *owner;
+};
+
+TEST_F(VectorForm, FindsTheZonesOfItsFrame) {
+  using enum SizingEdge;
+  const std::pair<TPoint, TSizingZone> cases[] = {
+      {{6, 6}, {None}},       {{5, 18}, {Left}},         {{5, 17}, {TopLeft}},
+      {{18, 5}, {Top}},       {{182, 0}, {TopRight}},    {{194, 131}, {Right}},
+      {{181, 144}, {Bottom}}, {{17, 149}, {BottomLeft}}, {{195, 145}, {BottomRight, true}},
+  };
+  for (const auto& [pos, zone] : cases) {
+    EXPECT_EQ(form.GetSizingZone(pos), zone) << pos.X << ' ' << pos.Y;
+  }
+  const auto gestureStatus = [&](TPoint pos) {
+    return form.Perform(kTabletQueryGestureStatus, 0, PackPoint(form.ClientToScreen(pos)));
+  };
+  EXPECT_EQ(gestureStatus({2, 70}), 0x198319);
+  EXPECT_NE(gestureStatus({70, 70}), 0x198319);
+
+  form.SetMinMax({188, 0, 188, 999});
+  form.Options.Set(wpNoMoveFromClient);
+  EXPECT_EQ(form.GetSizingZone({195, 145}), (TSizingZone{Bottom, true}));
+  EXPECT_EQ(form.GetSizingZone({2, 70}), TSizingZone{});
+  EXPECT_TRUE(form.GetSizingZone({70, 70}).Inert);
+}
+
+TEST_F(VectorForm, MovesOnceTheMouseHasTravelledAndSnaps) {
+  const ScopedValue threshold(DragThreshold, 5);
+  form.ScreenSnap = true;
+  Grab(70, 70);
+  Pull(2, 0);
+  Pull(2, 0);
+  EXPECT_EQ(form.BoundsRect(), kBounds);
+  Pull(1, 0);
+  Pull(-300, 40);
+  ReleaseMouse();
+  Pull(50, 50);
+  EXPECT_EQ(form.BoundsRect(), kBounds.Offset(-300, 40));
+
+  form.Options.Clear(wpMovable);
+  Grab(90, 70);
+  Pull(20, 0);
+  Pull(20, 0);
+  ReleaseMouse();
+  EXPECT_EQ(form.Left(), 0);
+}
+
+TEST_F(VectorForm, IsSizedByItsFrameWhichLightsUpMeanwhile) {
+  auto& child = Place<Swatch>(form, {6, 40, 40, 80});
+  MoveMouse(form.ClientToScreen({2, 60}));
+  EXPECT_EQ(GetCursor(), Screen().CursorHandle(crSizeWE));
+  MoveMouse(CenterOf(child));
+  EXPECT_EQ(GetCursor(), Screen().CursorHandle(crDefault));
+
+  Grab(2, 2);
+  Pull(-20, -10);
+  EXPECT_EQ(form.BoundsRect(), (TRect{280, 190, 500, 350}));
+  FinishAnimations();
+  Settle();
+  EXPECT_GT(ShownAt(form, 0, 0).Red(), 0xE0);
+  EXPECT_NEAR(ShownAt(form, 219, 159).Red(), kOutline.Red(), 1);
+  ReleaseMouse();
+  FinishAnimations();
+  Settle();
+  EXPECT_EQ(ShownAt(form, 0, 0), kOutline);
+
+  Grab(218, 158);
+  {
+    const HeldKey shift(VK_SHIFT);
+    Pull(30, 0);
+  }
+  EXPECT_EQ(form.BoundsRect(), TRect::Sized(280, 190, 250, 250));
+  ReleaseCapture();
+  Pull(30, 0);
+  ReleaseMouse();
+  EXPECT_EQ(form.Width(), 250);
+}
+
+TEST_F(VectorForm, AChildCanLendItselfAsTheGripAndTheGripRestoresACaption) {
+  auto& handle = Place<SwatchWindow>(form, {100, 100, 120, 120});
+  handle.OnMouseDown = [&](TControl& sender, const TMouseEvent& press) {
+    form.BeginCornerSizing(sender, press);
+  };
+  Grab(110, 110);
+  Pull(40, 30);
+  ReleaseMouse();
+  EXPECT_EQ(form.BoundsRect(), TRect::Sized(300, 200, 240, 180));
+  EXPECT_FALSE(GetCapture());
+
+  form.SetMinMax({100, 50, 999, 999});
+  form.CaptionSize = {100, 20};
+  form.SetCaptionized(true);
+  ClickMouse(form.ClientToScreen({110, 30}));
+  EXPECT_EQ(form.BoundsRect(), TRect::Sized(300, 200, 240, 180));
+}
+
+TEST_F(VectorForm, FollowsPansAndTwoFingerTaps) {
+  const auto pan = [&](TPoint from, TPoint by) {
+    EXPECT_TRUE(form.Gesture({.Gesture = igPan, .Begins = true, .Pos = from}));
+    form.Gesture({.Gesture = igPan, .Ends = true, .Pos = from + by});
+    return form.BoundsRect();
+  };
+  EXPECT_EQ(pan({66, 50}, {1, 1}), (TRect{301, 201, 501, 351}));
+  EXPECT_EQ(pan({65, 50}, {-1, -11}), (TRect{300, 190, 501, 351}));
+  EXPECT_EQ(pan({190, 50}, {9, 10}), (TRect{300, 200, 510, 351}));
+  EXPECT_FALSE(form.Gesture({.Gesture = igZoom}));
+
+  const auto tap = [&](int distance) {
+    form.Gesture({.Gesture = igTwoFingerTap, .Distance = distance});
+    return form.Maximized();
+  };
+  EXPECT_TRUE(tap(124));
+  EXPECT_FALSE(tap(124));
+  form.SetMinMax({0, 0, 8191, 8192});
+  EXPECT_FALSE(tap(124));
+  tap(125);
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(VectorForm, KeepsItsChildrenInsideAFrameThatChanges) {
+  auto& loose = Place<SwatchWindow>(form, {6, 6, 26, 26});
+  auto& filling = form.AddControl<Swatch>();
+  filling.SetAlign(alClient);
+  form.SetWindowBorder({2, 20, 4, 8});
+  EXPECT_EQ(form.BoundsRect(), (TRect{304, 186, 498, 352}));
+  EXPECT_EQ(loose.ClientOrigin(), (TPoint{306, 206}));
+  EXPECT_EQ(filling.BoundsRect(), TRect::Sized(2, 20, 188, 138));
+
+  form.SetMaximized(true);
+  EXPECT_EQ(loose.BoundsRect().TopLeft(), TPoint{});
+  EXPECT_EQ(filling.BoundsRect(), form.GetSizeRect());
+  form.SetMaximized(false);
+  form.ScaleBy(2, 1);
+  EXPECT_EQ(form.BoundsRect(), TRect::Sized(304, 186, 388, 332));
+  EXPECT_EQ(loose.BoundsRect(), TRect::Sized(4, 40, 40, 40));
+  EXPECT_EQ(filling.BoundsRect(), TRect::Sized(4, 40, 376, 276));
+}
+
+TEST_F(VectorForm, PaintsAnOutlineAShineAndAGrip) {
+  EXPECT_EQ(PaintedAt(0, 70), kOutline);
+  EXPECT_EQ(PaintedAt(1, 70), kFace);
+  EXPECT_GT(PaintedAt(100, 1).Red(), PaintedAt(5, 1).Red());
+  EXPECT_EQ(PaintedAt(100, 2), kFace);
+  EXPECT_EQ(PaintedAt(197, 147), kOutline);
+
+  // A repaint that touches only the grip must not wipe it out.
+  form.InvalidateFormRect({190, 140, 199, 149});
+  form.Update();
+  EXPECT_EQ(ShownAt(form, 197, 147), kOutline);
+
+  form.Style = fsFlat;
+  form.SetMinMax({188, 138, 188, 138});
+  EXPECT_EQ(PaintedAt(100, 1), kFace);
+  EXPECT_EQ(PaintedAt(197, 147), kFace);
+
+  form.SetWindowBorder({});
+  EXPECT_EQ(PaintedAt(0, 70), kOutline);
+  form.Options.Set(wpNoMaximizedBorder);
+  EXPECT_EQ(PaintedAt(0, 70), kFace);
+}
+
+TEST_F(VectorForm, FadesToALighterColourWithItsChildrenWhenInactive) {
+  auto& child = form.AddControl<TQuickGraphicControl>();
+  form.ColorStep = 100;
+  const HostWindow other(TRect::Sized(600, 200, 50, 50));
+  FinishAnimations();
+  Settle();
+  EXPECT_EQ(ShownAt(form, 70, 70), ColorAddAmount(kFace, 100));
+  EXPECT_EQ(child.Color(), ColorAddAmount(kFace, 100));
+
+  // After 160 of the 300 ms that bring it to 1 %, 8.6 % of the way is left.
+  SetActiveWindow(form.Handle());
+  StepAnimations(10);
+  EXPECT_EQ(form.GetBackColor(), ColorAddAmount(kFace, 9));
+
+  form.OnFocusFX = [&](TComponent&) { owner.reset(); };
+  StepAnimations();
+  EXPECT_FALSE(owner || IsAnimating());
+}
+
+TEST_F(VectorForm, ALightCrossesItsFrameAsItAppearsAtTheHighestLevel) {
+  const auto reappear = [&] {
+    form.Hide();
+    form.Show();
+    StepAnimations(10);
+  };
+  form.Options.Set(wpNoFocusAnim);
+  reappear();
+  EXPECT_FALSE(IsAnimating());
+
+  FancyAnimations = 3;
+  reappear();
+  EXPECT_GT(PaintedAt(0, 0).Red(), 0x90);
+  EXPECT_EQ(PaintedAt(199, 149), kOutline);
+  StepAnimations(36);
+  EXPECT_EQ(PaintedAt(0, 0), kOutline);
+  EXPECT_GT(PaintedAt(199, 149).Red(), 0x70);
+  EXPECT_EQ(FinishAnimations(), 11);  // 900 ms in all
+}
+
+}  // namespace
+}  // namespace tidewell
