@@ -16,9 +16,9 @@ enum TTransBtnOption : std::uint32_t {
   tbShowPressed = 1u << 3,         // the content sinks while it is down
   tbShowDisabled = 1u << 4,        // the caption looks disabled
   tbOnOver = 1u << 5,              // shows the hover, and a release leaves it down
-  tbHasDownGlyph = 1u << 6,        // the cells that follow the normal one in the strip, in order
-  tbHasDisabledGlyph = 1u << 7,    //
-  tbHasOnOverGlyph = 1u << 8,      //
+  tbHasDownGlyph = 1u << 6,        // the strip has this cell after the normal one,
+  tbHasDisabledGlyph = 1u << 7,    // then this one,
+  tbHasOnOverGlyph = 1u << 8,      // then this one
   tbAutoOnOverGlyph = 1u << 9,     // kept
   tbAutoDisabledGlyph = 1u << 10,  // kept
   tbAutoSize = 1u << 11,           // an FS_Bitmap button takes the size of its glyph

@@ -63,11 +63,6 @@ int ButtonBorderWidth(const TCustomQuickBtn& button) {
   return button.Options().Has(tbBorder) ? lines : 0;
 }
 
-TColor ButtonFontColor(TCustomQuickBtn& button) {
-  const TColor own = button.QuickFont().Color();
-  return ColorToRGB(own == kNoFontColor ? button.Font().Color() : own);
-}
-
 ButtonPainter::ButtonPainter(TDIB& bitmap, TCustomQuickBtn& button)
     : bitmap_(bitmap),
       button_(button),
@@ -76,7 +71,7 @@ ButtonPainter::ButtonPainter(TDIB& bitmap, TCustomQuickBtn& button)
       font_(button.QuickFont()),
       options_(button.Options()),
       color_(ColorToRGB(button.Color())),
-      fontColor_(ButtonFontColor(button)),
+      fontColor_(ColorToRGB(font_.Color())),
       amount_(button.FX().Amount()) {}
 
 // Nothing is painted under an opaque button, and neither a glyph nor a round frame need cover it.
@@ -209,7 +204,7 @@ TTextRect ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) c
     case ttaTopLeft:
     case ttaTop:
     case ttaTopRight: box.Bottom = glyph.Top - spacing; break;
-    case ttaBitmapLeft: box.Right = glyph.Left - spacing; break;
+    case ttaBitmapLeft: box.Right = std::min(box.Right, glyph.Left - spacing); break;
     case ttaBitmapRight: box.Left = glyph.Right + spacing; break;
     default: break;
   }

@@ -13,7 +13,6 @@ constexpr bool IsFrameless(TBtnFrameStyle style) {
 // The shape of a button's frame, without its colours.
 TBtnFrameParams ButtonOutline(const TCustomQuickBtn& button);
 int ButtonBorderWidth(const TCustomQuickBtn& button);
-TColor ButtonFontColor(TCustomQuickBtn& button);
 
 // The layers of a button, lowest first; its glyph goes between the frame and the arrow. Those that
 // take up room answer what they leave for the rest.

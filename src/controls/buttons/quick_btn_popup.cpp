@@ -104,7 +104,7 @@ void TCustomQuickBtn::PopupAt(TPopupMenu& menu, TPoint screenPos, TMouseButton b
 
 TButtonPopup::Colors TCustomQuickBtn::PreparePopupLook() {
   constexpr int kDisabledDimming = 160;
-  HlsColor base = ColorToHSL(ColorAddAmount(ButtonFontColor(*this), -48));
+  HlsColor base = ColorToHSL(ColorAddAmount(ColorToRGB(QuickFont().Color()), -48));
   base.Saturation = std::min(2 * base.Saturation, 1.0f);
   return {.Base = HSLToColor(base),
           .Highlight = ColorAddAmount(ColorToRGB(Color()), 128),

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "controls/decor/quick_label.h"
+#include "support/pictures.h"
+
+namespace tidewell {
+namespace {
+
+constexpr TColor kPlate{0x203040};
+
+class Label : public testing::Test {
+ protected:
+  Label() {
+    label.QuickFont().SetName(L"P_Normal");
+    label.QuickFont().SetColor(clWhite);
+    label.SetColor(kPlate);
+    Reset({});
+  }
+
+  void Reset(TQuickLabelOptions options, TAlignment alignment = taLeftJustify) {
+    label.SetOptions({});
+    label.SetAlignment(alignment);
+    label.SetBounds(80, 40, 41, 30);
+    label.SetOptions(options);
+  }
+
+  ControlStage stage;
+  TQuickLabel& label = stage.Place<TQuickLabel>({});
+};
+
+TEST_F(Label, FitsItsTextAndKeepsTheEdgeThatItIsAlignedTo) {
+  label.SetCaption(L"Feedback filter");
+  const TextSize text = label.QuickFont().MeasureText(label.Caption(), kTextWriteBack);
+  ASSERT_GT(text.Width, 41);
+  const struct {
+    TQuickLabelOptions Options;
+    TAlignment Alignment;
+    TRect Expected;
+  } cases[] = {
+      {{}, taLeftJustify, TRect::Sized(80, 40, 41, 30)},
+      {loAutoSize, taLeftJustify, TRect::Sized(80, 40, text.Width, text.Height)},
+      {loAutoWidth, taRightJustify, TRect::Sized(121 - text.Width, 40, text.Width, 30)},
+      {{loAutoWidth, loHCenter},
+       taRightJustify,
+       TRect::Sized(80 - (text.Width - 41) / 2, 40, text.Width, 30)},
+      {{loAutoSize, loShowDisabled},
+       taLeftJustify,
+       TRect::Sized(80, 40, text.Width, text.Height + 1)},
+      {{loAutoWidth, loShowDisabled}, taLeftJustify, TRect::Sized(80, 40, text.Width, 30)},
+  };
+  for (const auto& [options, alignment, expected] : cases) {
+    Reset(options, alignment);
+    EXPECT_EQ(label.BoundsRect(), expected) << options.Bits();
+  }
+
+  Reset(loAutoSize);
+  stage.SetScale(2);
+  EXPECT_EQ(label.Left(), 160);
+  EXPECT_NEAR(label.Width(), 2 * text.Width, 8);
+  label.SetCaption(L"");
+  EXPECT_EQ(label.GetRect_Outside(), (TRect{-1, 0, 1, label.Height()}));
+}
+
+TEST_F(Label, LoadingPutsOffTheFitting) {
+  TQuickLabel* loaded = nullptr;
+  stage.Load([&] {
+    loaded = &stage.Place<TQuickLabel>(TRect::Sized(10, 10, 44, 9));
+    loaded->SetCaption(L"Much too long to fit");
+    loaded->SetOptions({loNoClicks, loHCenter});
+  });
+  EXPECT_EQ(loaded->BoundsRect(), TRect::Sized(10, 10, 44, 9));
+  EXPECT_EQ(stage.ControlAtPos({12, 12}, false), nullptr);
+  EXPECT_EQ(stage.ControlAtPos({82, 42}, false), &label);
+}
+
+TEST_F(Label, ItsExtentCutsOffNothingOfTheText) {
+  struct Unclipped : TQuickLabel {
+    TRect GetRect_Outside() const override { return GetSizeRect().Inflated(30, 30); }
+  };
+  label.QuickFont().SetHeight(24);
+  label.QuickFont().SetItalic(1);
+  label.SetCaption(L"\u00C5jf");
+  for (const TQuickLabelOptions options :
+       {TQuickLabelOptions{loAutoSize}, {loAutoWidth}, {loAutoWidth, loVCenter, loShowDisabled}}) {
+    for (const TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+      Reset(options.With(loTransparent), alignment);
+      ControlStage other;
+      auto& free = other.Place<Unclipped>({});
+      free.SetQuickFont(label.QuickFont());
+      free.SetColor(kPlate);
+      free.SetCaption(label.Caption());
+      free.SetAlignment(alignment);
+      free.SetOptions(label.Options());
+      free.SetBoundsRect(label.BoundsRect());
+      EXPECT_EQ(InkBox(*stage.Render()), InkBox(*other.Render())) << options.Bits();
+    }
+  }
+}
+
+TEST_F(Label, LeavesNothingBehindOnTheScreen) {
+  label.QuickFont().SetItalic(1.2f);
+  label.SetCaption(L"jjj long text fff");
+  Reset({loAutoSize, loTransparent});
+  stage.ShowOnScreen();
+  const TRect ink = InkBox(*stage.Render());
+  label.SetCaption(L"f");
+  EXPECT_TRUE(RectContainsRect(stage.PendingArea(), ink));
+
+  stage.Update();
+  const TRect overhang = InkBox(*stage.Render());
+  label.Free();
+  EXPECT_TRUE(RectContainsRect(stage.PendingArea(), overhang));
+}
+
+TEST_F(Label, OptionsPlaceTheText) {
+  label.SetCaption(L"HH");
+  const auto inkWith = [&](TQuickLabelOptions options, TAlignment alignment = taLeftJustify) {
+    Reset(options.With(loTransparent), alignment);
+    return InkBox(*stage.Render());
+  };
+  const TRect top = inkWith(loNoMoveUp);
+  EXPECT_NEAR(top.Left, 80, 1);
+  EXPECT_EQ(inkWith({}), top.Offset(0, -1));
+  EXPECT_NEAR(inkWith({}, taRightJustify).Right, 121, 1);
+  const TRect middle = inkWith({loNoMoveUp, loVCenterUpper, loHCenter});
+  EXPECT_NEAR(middle.Left + middle.Right, 80 + 121, 2);
+  EXPECT_NEAR(middle.Top + middle.Bottom, 40 + 70, 1);
+  EXPECT_EQ(inkWith({loNoMoveUp, loShowDisabled}).Bottom, top.Bottom + 1);
+
+  label.SetCaption(L"HH HH HH HH");
+  EXPECT_GT(inkWith(loWordWrap).Height(), 2 * top.Height());
+  EXPECT_LE(inkWith(loEndEllipsis).Right, 121);
+}
+
+TEST_F(Label, TheParentShowsInTheRoundCornersOfItsPlate) {
+  const std::tuple<TQuickLabelStyle, bool, bool> cases[] = {
+      {QL_Square, false, false},       {QL_Rounded, true, true},       {QL_RoundedTop, true, false},
+      {QL_RoundedBottom, false, true}, {QL_RoundedSubtle, true, true},
+  };
+  stage.SetScale(2);
+  for (const auto& [style, roundTop, roundBottom] : cases) {
+    label.SetStyle(style);
+    const auto picture = stage.Render();
+    EXPECT_EQ(InkBox(*picture), label.BoundsRect());
+    EXPECT_EQ(ColorAt(*picture, 160, 80), roundTop ? ControlStage::kBackColor : kPlate);
+    EXPECT_EQ(ColorAt(*picture, 241, 139), roundBottom ? ControlStage::kBackColor : kPlate);
+  }
+}
+
+}  // namespace
+}  // namespace tidewell
