@@ -1,5 +1,6 @@
 #include "windows/forms/vector_form.h"
 
+#include "controls/panels/vector_panel.h"
 #include "core/base/color.h"
 #include "form_testing.h"
 #include "graphics/env/gui_settings.h"
@@ -107,11 +108,8 @@ TEST_F(VectorForm, IsSizedByItsFrameWhichLightsUpMeanwhile) {
   EXPECT_EQ(form.Width(), 250);
 }
 
-TEST_F(VectorForm, AChildCanLendItselfAsTheGripAndTheGripRestoresACaption) {
-  auto& handle = Place<SwatchWindow>(form, {100, 100, 120, 120});
-  handle.OnMouseDown = [&](TControl& sender, const TMouseEvent& press) {
-    form.BeginCornerSizing(sender, press);
-  };
+TEST_F(VectorForm, APanelCanLendItsCornerAsTheGripAndTheGripRestoresACaption) {
+  Place<TVectorPanel>(form, {60, 60, 120, 120}).SetScrollOptions(sbFormSizer);
   Grab(110, 110);
   Pull(40, 30);
   ReleaseMouse();
