@@ -16,6 +16,9 @@ namespace {
 constexpr double kCoarsestDetail = 0.25;
 constexpr double kFinestDetail = 16;
 
+// How far inside the path. Most bands reach only far enough to hide a seam.
+constexpr double kDeepestUnmaskedBand = 1;
+
 class PathRenderer final : public TVectorRenderer {
  public:
   void Release() override { delete this; }
@@ -162,7 +165,8 @@ class PathRenderer final : public TVectorRenderer {
 
   void RenderPath(RenderMode mode);
   void Stroke();
-  void Fill(const FlatPath& outline, const VectorPaint& paint);
+  void StrokeBand(EdgeBand band);
+  void Fill(const FlatPath& outline, const VectorPaint& paint, Rasterizer* mask = nullptr);
 
   std::uint8_t* pixels_ = nullptr;
   std::ptrdiff_t stride_ = 0;
@@ -181,6 +185,7 @@ class PathRenderer final : public TVectorRenderer {
   FlatPath flat_;
   Stroker stroker_;
   Rasterizer rasterizer_;
+  Rasterizer mask_;
 };
 
 void PathRenderer::RenderPath(RenderMode mode) {
@@ -195,20 +200,31 @@ void PathRenderer::RenderPath(RenderMode mode) {
 }
 
 void PathRenderer::Stroke() {
-  const std::optional<EdgeBand> band = std::exchange(band_, std::nullopt);
-  Fill(band ? stroker_.Band(flat_, band->Offset, band->Width, Tolerance())
-            : stroker_.Stroke(flat_, lineWidth_, Tolerance()),
-       linePaint_);
+  if (const std::optional band = std::exchange(band_, std::nullopt)) return StrokeBand(*band);
+  Fill(stroker_.Stroke(flat_, lineWidth_, Tolerance()), linePaint_);
 }
 
-void PathRenderer::Fill(const FlatPath& outline, const VectorPaint& paint) {
+// Where a shape is thinner than its band is deep, the band would come out on the far side. So a
+// deep one is masked with all that lies inside its outer edge.
+void PathRenderer::StrokeBand(EdgeBand band) {
+  const bool deep = band.Width > 0 && band.Width - band.Offset > kDeepestUnmaskedBand;
+  if (deep) {
+    mask_.Reset(clip_);
+    mask_.Add(stroker_.Band(flat_, band.Offset, -1, Tolerance()), transform_);
+  }
+  Fill(stroker_.Band(flat_, band.Offset, band.Width, Tolerance()), linePaint_,
+       deep ? &mask_ : nullptr);
+}
+
+void PathRenderer::Fill(const FlatPath& outline, const VectorPaint& paint, Rasterizer* mask) {
   if (paint.Style == VectorPaint::Kind::None || RectIsEmpty(clip_)) return;
   rasterizer_.Reset(clip_);
   rasterizer_.Add(outline, transform_);
   const SpanPainter painter(paint, transform_, blendMode_);
-  rasterizer_.Sweep([&](int x, int y, std::span<const float> coverage) {
+  const auto paintRow = [&](int x, int y, std::span<const float> coverage) {
     painter.Paint(pixels_ + y * stride_ + x * sizeof(TPixelColor), x, y, coverage);
-  });
+  };
+  rasterizer_.Sweep(paintRow, mask);
 }
 
 }  // namespace

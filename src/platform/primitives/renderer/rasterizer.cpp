@@ -81,13 +81,16 @@ TRect Rasterizer::Bounds() const {
   return RectIsEmpty(bounds) ? TRect{} : bounds;
 }
 
-void Rasterizer::Accumulate(const TRect& bounds, int top) {
+void Rasterizer::BeginStrip(const TRect& bounds, int top) {
   const int pitch = bounds.Width() + 1;
   const int rows = std::clamp(kCellsPerStrip / pitch, 1, bounds.Bottom - top);
   strip_ = {bounds.Left, top, bounds.Right, top + rows};
   GrowTo(cells_, static_cast<std::size_t>(pitch) * rows);
   GrowTo(coverage_, pitch);
   touched_.assign(rows, {pitch, -1});
+}
+
+void Rasterizer::Accumulate() {
   for (const Edge& edge : edges_) {
     if (edge.Top.Y < strip_.Bottom && edge.Bottom.Y > strip_.Top) AccumulateEdge(edge);
   }
@@ -149,6 +152,13 @@ Rasterizer::Run Rasterizer::Integrate(int y) {
   }
   *cells = 0;
   return {strip_.Left + first, coverage};
+}
+
+void Rasterizer::Run::LimitTo(const Run& mask) {
+  for (int at = X - mask.X; float& share : Coverage) {
+    share = at >= 0 && at < std::ssize(mask.Coverage) ? std::min(share, mask.Coverage[at]) : 0;
+    ++at;
+  }
 }
 
 }  // namespace tidewell

@@ -31,14 +31,19 @@ class Rasterizer {
   TRect Bounds() const;
 
   // Calls `row(x, y, coverage)` from the top down, at most once for a row and only inside Bounds,
-  // with the coverage (0..1) of the pixels from x on. The pixels left out are not covered.
-  void Sweep(auto&& row) {
+  // with the coverage (0..1) of the pixels from x on. The pixels left out are not covered. With a
+  // `mask`, no pixel is covered more than it is there.
+  void Sweep(auto&& row, Rasterizer* mask = nullptr) {
     const TRect bounds = Bounds();
     for (int top = bounds.Top; top < bounds.Bottom; top = strip_.Bottom) {
-      Accumulate(bounds, top);
+      BeginStrip(bounds, top);
+      if (mask) mask->BeginStrip(bounds, top);
+      Accumulate();
+      if (mask) mask->Accumulate();
       for (int y = top; y < strip_.Bottom; ++y) {
-        const Run run = Integrate(y);
-        if (!run.Coverage.empty()) row(run.X, y, run.Coverage);
+        Run run = Integrate(y);
+        if (mask) run.LimitTo(mask->Integrate(y));
+        if (!run.Coverage.empty()) row(run.X, y, std::span<const float>(run.Coverage));
       }
     }
   }
@@ -55,11 +60,15 @@ class Rasterizer {
   };
   struct Run {
     int X;
-    std::span<const float> Coverage;
+    std::span<float> Coverage;
+
+    void LimitTo(const Run& mask);
   };
 
   void AddEdge(Vec2 from, Vec2 to);
-  void Accumulate(const TRect& bounds, int top);
+  // Takes all the memory that the strip needs, so that running out of it leaves the cells zero.
+  void BeginStrip(const TRect& bounds, int top);
+  void Accumulate();
   void AccumulateEdge(const Edge& edge);
   void Deposit(int y, double left, double right, int height);
   Run Integrate(int y);

@@ -1,8 +1,11 @@
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/primitives/renderer/flat_path.h"
 #include "surface.h"
 
 namespace tidewell {
@@ -177,6 +180,49 @@ TEST(Coverage, AnOverlappingBandLeavesNoSeam) {
       if (std::hypot(x + 0.5 - 50.3, y + 0.5 - 50.6) > 32) continue;
       ASSERT_GE(surface.At(x, y).Alpha(), 249) << x << ", " << y;
     }
+  }
+}
+
+// Negative inside the outline.
+double DistanceTo(const FlatPath& shape, Vec2 point) {
+  double nearest = Surface::kSize;
+  for (Vec2 from = shape[0].Points.back(); const Vec2 to : shape[0].Points) {
+    const Vec2 side = to - from;
+    const double along = std::clamp(Dot(point - from, side) / Dot(side, side), 0.0, 1.0);
+    nearest = std::min(nearest, Length(point - from - side * along));
+    from = to;
+  }
+  return shape.Contains(point) ? -nearest : nearest;
+}
+
+TEST(Coverage, ABandKeepsItsDistancesFromAJaggedShapeHoweverDeep) {
+  constexpr int kSize = 72;
+  constexpr double kEdge = 0.8;  // pixels this near to an edge are covered in part
+  std::minstd_rand random;
+  const auto upTo = [&](double most) { return most * (random() % 1000) / 1000; };
+  for (int corners = 4; corners < 40; ++corners) {
+    Surface surface;
+    FlatPath shape;
+    for (int i = 0; i < corners; ++i) {
+      const Vec2 corner = Vec2{kSize / 2, kSize / 2} +
+                          Vec2::AtAngle((i + upTo(0.6)) * 2 * kPi / corners) * (8 + upTo(22));
+      shape.Add(corner);
+      surface->LineTo(corner.X, corner.Y);
+    }
+    shape.EndContour(true);
+    const double offset = upTo(4), depth = upTo(30);
+    StrokeBand(*surface, Join::Round, offset, offset + depth);
+
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const double distance = DistanceTo(shape, {x + 0.5, y + 0.5});
+        const double beyondBand = std::max(distance - offset, -depth - distance);
+        if (std::abs(beyondBand) < kEdge) continue;
+        wrong += surface.At(x, y).Alpha() != (beyondBand < 0 ? 255 : 0);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << corners << " corners, " << offset << " out and " << depth << " in";
   }
 }
 
