@@ -121,7 +121,7 @@ IppStatus ippsThreshold_GT_32f(const float* src, float* dst, int count, float le
 IppStatus ippsThreshold_GT_32f_I(float* srcDst, int count, float level);
 IppStatus ippsThreshold_GT_32s_I(std::int32_t* srcDst, int count, std::int32_t level);
 
-// Image fills and copies. C1C4 repeats the byte in all four channels.
+// Image fills and copies. C1C4 writes only the channel that `dst` points at.
 IppStatus ippiSet_8u_C3R(const Ipp8u value[3], Ipp8u* dst, int dstStep, IppiSize size);
 IppStatus ippiCopy_8u_C3R(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize size);
 IppStatus ippiCopy_8u_C4R(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize size);

@@ -80,17 +80,47 @@ Shares SharesOf(IppiAlphaType type, unsigned alpha1, unsigned alpha2) {
   return {shares.First * alpha1, shares.Second * alpha2};
 }
 
+// Shares that are whole 255ths, as those of a fade over an opaque image are, fit 16-bit lanes. This
+// mixes as many of `count` bytes as fill whole registers, and answers how many that were.
+int MixQuickly(const Ipp8u* first, const Ipp8u* second, Ipp8u* dst, int count, Shares shares) {
+  if (shares.First % kOpaque != 0 || shares.Second % kOpaque != 0) return 0;
+  const auto lanes = [](unsigned value) { return _mm_set1_epi16(static_cast<short>(value)); };
+  const __m128i firstShare = lanes(shares.First / kOpaque);
+  const __m128i secondShare = lanes(shares.Second / kOpaque);
+  const auto mix = [&](__m128i a, __m128i b) {
+    constexpr unsigned kInverseOfOpaque = 0x8081;  // in units of 2^-23; exact for 16 bits
+    const __m128i sum =
+        _mm_adds_epu16(_mm_mullo_epi16(a, firstShare), _mm_mullo_epi16(b, secondShare));
+    const __m128i rounded = _mm_adds_epu16(sum, lanes(kOpaque / 2));
+    return _mm_srli_epi16(_mm_mulhi_epu16(rounded, lanes(kInverseOfOpaque)), 7);
+  };
+
+  constexpr int kBlock = sizeof(__m128i);
+  const __m128i zero = _mm_setzero_si128();
+  int done = 0;
+  for (; done <= count - kBlock; done += kBlock) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(first + done));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(second + done));
+    const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i_u*>(dst + done), _mm_packus_epi16(low, high));
+  }
+  return done;
+}
+
 IppStatus Compose(SourceRows src1, Ipp8u alpha1, SourceRows src2, Ipp8u alpha2, TargetRows dst,
                   IppiSize size, IppiAlphaType type, int channels) {
   if (const IppStatus error = Check(size, src1.First, src2.First, dst.First)) return error;
   if (type < ippAlphaOver || type > ippAlphaPlusPremul) return ippStsBadArgErr;
   constexpr unsigned kWhole = kOpaque * kOpaque;
   const Shares shares = SharesOf(type, alpha1, alpha2);
+  const auto mix = [=](Ipp8u a, Ipp8u b) {
+    return std::min((a * shares.First + b * shares.Second + kWhole / 2) / kWhole, kOpaque);
+  };
+  const int count = size.Width * channels;
   for (int y = 0; y < size.Height; ++y) {
-    std::transform(
-        src1[y], src1[y] + size.Width * channels, src2[y], dst[y], [=](Ipp8u a, Ipp8u b) {
-          return std::min((a * shares.First + b * shares.Second + kWhole / 2) / kWhole, 255u);
-        });
+    const int done = MixQuickly(src1[y], src2[y], dst[y], count, shares);
+    std::transform(src1[y] + done, src1[y] + count, src2[y] + done, dst[y] + done, mix);
   }
   return ippStsNoErr;
 }

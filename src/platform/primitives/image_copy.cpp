@@ -30,11 +30,7 @@ IppStatus ConvertRows(SourceRows src, TargetRows dst, IppiSize size) {
     const Ipp8u* from = src[y];
     Ipp8u* to = dst[y];
     for (int x = 0; x < size.Width; ++x, from += SrcChannels, to += DstChannels) {
-      if constexpr (SrcChannels == 1) {
-        std::memset(to, *from, DstChannels);
-      } else {
-        std::memcpy(to, from, std::min(SrcChannels, DstChannels));
-      }
+      std::memcpy(to, from, std::min(SrcChannels, DstChannels));
     }
   }
   return ippStsNoErr;

@@ -26,8 +26,8 @@ TEST(ImagePrimitives, CopiesConvertAndFollowTheStep) {
   EXPECT_EQ(target, (Bytes{1, 2, 3, 99, 5, 6, 7, 99}));
   ippiCopy_8u_AC4C3R(source.data(), 0, &target[1], 0, {2, 1});
   EXPECT_EQ(target, (Bytes{1, 1, 2, 3, 5, 6, 7, 99}));
-  ippiCopy_8u_C1C4R(&source[1], 0, target.data(), 0, {2, 1});
-  EXPECT_EQ(target, (Bytes{2, 2, 2, 2, 3, 3, 3, 3}));
+  ippiCopy_8u_C1C4R(&source[1], 0, &target[3], 0, {2, 1});
+  EXPECT_EQ(target, (Bytes{1, 1, 2, 2, 5, 6, 7, 3}));
   ippiCopy_8u_C4R(source.data(), 4, &target[4], -4, {1, 2});
   EXPECT_EQ(target, (Bytes{5, 6, 7, 8, 1, 2, 3, 4}));
   ippiSet_8u_C3R(source.data(), target.data(), 4, {1, 2});
@@ -97,23 +97,26 @@ TEST(ImagePrimitives, ConstantArithmeticRoundsToEvenAndSaturates) {
 }
 
 TEST(ImagePrimitives, CompositionFollowsPorterAndDuff) {
-  const double a = 100 / 255.0, b = 220 / 255.0;
-  const Bytes first = Noise(24), second = Noise(25);
-  for (int type = ippAlphaOver; type <= ippAlphaPlusPremul; ++type) {
-    Bytes expected(24), three(24), four(24);
-    for (int i = 0; i < 24; ++i) {
-      const double over = first[i] * (type < 6 ? a : 1), under = second[i] * (type < 6 ? b : 1);
-      const double results[] = {
-          over + (1 - a) * under,           over * b,    over * (1 - b), over * b + (1 - a) * under,
-          over * (1 - b) + (1 - a) * under, over + under};
-      expected[i] = std::min(std::round(results[type % 6]), 255.0);
+  constexpr int kStep = 36;  // no whole number of registers
+  const Bytes first = Noise(2 * kStep), second = Noise(2 * kStep + 1);
+  for (const auto& [alpha1, alpha2] : {std::pair{100, 220}, {100, 255}, {255, 255}}) {
+    const double a = alpha1 / 255.0, b = alpha2 / 255.0;
+    for (int type = ippAlphaOver; type <= ippAlphaPlusPremul; ++type) {
+      Bytes expected(2 * kStep), three(2 * kStep), four(2 * kStep);
+      for (int i = 0; i < 2 * kStep; ++i) {
+        const double over = first[i] * (type < 6 ? a : 1), under = second[i] * (type < 6 ? b : 1);
+        const double results[] = {
+            over + (1 - a) * under,           over * b,    over * (1 - b), over * b + (1 - a) * under,
+            over * (1 - b) + (1 - a) * under, over + under};
+        expected[i] = std::min(std::round(results[type % 6]), 255.0);
+      }
+      ippiAlphaCompC_8u_C3R(first.data(), kStep, alpha1, second.data(), kStep, alpha2, three.data(),
+                            kStep, {kStep / 3, 2}, IppiAlphaType(type));
+      ippiAlphaCompC_8u_C4R(first.data(), kStep, alpha1, second.data(), kStep, alpha2, four.data(),
+                            kStep, {kStep / 4, 2}, IppiAlphaType(type));
+      EXPECT_EQ(three, expected) << type << " at " << alpha1 << ", " << alpha2;
+      EXPECT_EQ(four, expected) << type << " at " << alpha1 << ", " << alpha2;
     }
-    ippiAlphaCompC_8u_C3R(first.data(), 12, 100, second.data(), 12, 220, three.data(), 12, {4, 2},
-                          IppiAlphaType(type));
-    ippiAlphaCompC_8u_C4R(first.data(), 12, 100, second.data(), 12, 220, four.data(), 12, {3, 2},
-                          IppiAlphaType(type));
-    EXPECT_EQ(three, expected) << type;
-    EXPECT_EQ(four, expected) << type;
   }
 
   Bytes pixels = {255, 100, 1, 128, 9, 8, 7, 255, 9, 8, 7, 0};
