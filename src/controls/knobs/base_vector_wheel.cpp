@@ -63,7 +63,7 @@ void TBaseVectorWheel::UpdateAutoColors() {
 
 void TBaseVectorWheel::FollowBackColor(TColor backColor) {
   if (!vectorOptions_.Has(vwAutoRailColor)) return;
-  SetRailColor(ColorAddAmount(backColor, -LuminanceShare(backColor, kAutoRailShade)));
+  SetRailColor(ColorShiftByLuminance(backColor, -kAutoRailShade));
 }
 
 void TBaseVectorWheel::SetRulerBigSteps(int steps) {

@@ -62,11 +62,11 @@ void TVectorWheel::SetColor(TColor color) {
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);
   if (VectorOptions().Has(vwAutoGearOutColor)) return UpdateAutoGearOutColor();
-  SetGearOutColor(ColorAddAmount(color, -LuminanceShare(color, kOutlineShade)));
+  SetGearOutColor(ColorShiftByLuminance(color, -kOutlineShade));
 }
 
 void TVectorWheel::SetGearOutColor(TColor color) {
-  HlsColor light = ColorToHSL(ColorAddAmount(color, LuminanceShare(color, kOutlineLight)));
+  HlsColor light = ColorToHSL(ColorShiftByLuminance(color, kOutlineLight));
   light.Saturation = std::min(light.Saturation * kOutlineLightSaturation, 1.0f);
   gearOutColor_ = color.Opaque();
   gearOutLightColor_ = HSLToColor(light).Opaque();

@@ -41,12 +41,6 @@ constexpr int ColorLuminance(PackedColor<L> color) {
   return detail::WeightedSum(color) >> 16;
 }
 
-// So many 256ths of the luminance, in whole levels: a step that suits dark and light colours alike.
-template <ColorLayout L>
-constexpr int LuminanceShare(PackedColor<L> color, int share) {
-  return static_cast<int>(std::int64_t{detail::WeightedSum(color)} * share >> 24);
-}
-
 // Lightens, or darkens for a negative amount. Keeps alpha.
 template <ColorLayout L>
 constexpr PackedColor<L> ColorAddAmount(PackedColor<L> color, int amount) {
