@@ -21,7 +21,9 @@ class Samples {
   Samples(int count, std::invocable<float*, int> auto fill) : count_(count) {
     if (fill(values_.data(), count) != ippStsNoErr) std::fill_n(values_.data(), count, 0.f);
   }
-  Samples(const Samples& other) : Samples(other.Through(IppFunctionTable.ippsCopy_32f)) {}
+  Samples(const Samples& other) : count_(other.count_) {
+    std::copy_n(other.Data(), count_, values_.data());
+  }
   Samples& operator=(const Samples&) = delete;
 
   static Samples Ramp(int count, float first) {

@@ -12,9 +12,10 @@ void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
                   Flags<ArrowFlag> flags) {
   // Fitted, the base of an arrow that points along an axis lies on the edge of a pixel.
   const int wholeLength = Round(arrow.Size + 1) / 2;
+  const int wholeRowsBehind = (wholeLength - 1) / 2;
   const bool fitted = !flags.Has(ArrowFlag::Fractional);
   const float length = fitted ? wholeLength : arrow.Size / 2;
-  const float base = fitted ? -0.5f - (wholeLength - 1) / 2 : -length / 2;
+  const float base = fitted ? -0.5f - wholeRowsBehind : -length / 2;
   const float halfWidth = length * arrow.Width;
 
   struct Point {
