@@ -8,6 +8,7 @@
 
 #include "abi/color.h"
 #include "abi/flags.h"
+#include "abi/rect.h"
 
 namespace tidewell {
 
@@ -82,23 +83,9 @@ inline constexpr double kOpenTextEdge = 1048576;
 // Text is drawn at this opacity where it should look solid: what exceeds 256 goes to the edges.
 inline constexpr int kSolidTextOpacity = 272;
 
+using TTextRect = TRectD;
+
 #pragma pack(push, 4)
-
-// The rectangle that text is laid out in, in pixels.
-struct TTextRect {
-  double Left = 0;
-  double Top = 0;
-  double Right = 0;
-  double Bottom = 0;
-
-  constexpr double Width() const { return Right - Left; }
-  constexpr double Height() const { return Bottom - Top; }
-  constexpr TTextRect Offset(double dx, double dy) const {
-    return {Left + dx, Top + dy, Right + dx, Bottom + dy};
-  }
-
-  friend constexpr bool operator==(const TTextRect&, const TTextRect&) = default;
-};
 
 struct TQuickFontParams {
   std::int32_t Reserved = 0;
@@ -124,7 +111,7 @@ struct TFontRenderRequest {
   std::int32_t Stride = 0;  // bytes
   std::int32_t ClipWidth = 0;
   std::int32_t ClipHeight = 0;
-  TTextRect Rect;                 // relative to the clip
+  TRectD Rect;                    // relative to the clip
   const wchar_t* Text = nullptr;  // zero-terminated
   TPixelColor Color;
   std::int32_t Opacity = 0;  // 256 is full

@@ -196,10 +196,10 @@ TTextFlags ButtonPainter::CaptionFlags() const {
       .With(TextFlags::FillWidth, options_.Has(tbTextFillWidth));
 }
 
-TTextRect ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) const {
+TRectD ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) const {
   const double spacing = look_.Spacing;
-  TTextRect box{content.Left + spacing, content.Top + spacing, content.Right - spacing,
-                content.Bottom - spacing};
+  TRectD box{content.Left + spacing, content.Top + spacing, content.Right - spacing,
+             content.Bottom - spacing};
   switch (look_.TextAlign) {
     case ttaTopLeft:
     case ttaTop:
@@ -212,8 +212,8 @@ TTextRect ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) c
 }
 
 void ButtonPainter::Caption(const TRectF& content, const TRect& glyph) {
-  const TTextRect box = CaptionBox(content, glyph);
-  const auto draw = [&](const TTextRect& rect, TColor color, int opacity) {
+  const TRectD box = CaptionBox(content, glyph);
+  const auto draw = [&](const TRectD& rect, TColor color, int opacity) {
     bitmap_.DrawTextF(font_, button_.Caption(), rect, CaptionFlags(), ToPixel(color).Opaque(),
                       opacity);
   };

@@ -33,7 +33,7 @@ class ButtonPainter {
   TColor TextColor() const;
   TColor CaptionColor() const;
   TTextFlags CaptionFlags() const;
-  TTextRect CaptionBox(const TRectF& content, const TRect& glyph) const;
+  TRectD CaptionBox(const TRectF& content, const TRect& glyph) const;
 
   TDIB& bitmap_;
   const TCustomQuickBtn& button_;

@@ -30,7 +30,7 @@ constexpr PlateShape kPlates[] = {
 // By TAlignment.
 constexpr TextFlags kHorizontalFlags[] = {TextFlags::Left, TextFlags::Right, TextFlags::CenterH};
 
-TRect RoundedOutward(const TTextRect& rect) {
+TRect RoundedOutward(const TRectD& rect) {
   return {Round(rect.Left - kAlmostHalfDouble), Round(rect.Top - kAlmostHalfDouble),
           Round(rect.Right + kAlmostHalfDouble), Round(rect.Bottom + kAlmostHalfDouble)};
 }
@@ -92,8 +92,8 @@ TTextFlags TQuickLabel::LayoutFlags() const {
       .With(TextFlags::KeepInside, options_.Has(loKeepInside) && alignment_ != taCenter);
 }
 
-TTextRect TQuickLabel::TextBox() const {
-  TTextRect box{0, 0, static_cast<double>(Width()), static_cast<double>(Height())};
+TRectD TQuickLabel::TextBox() const {
+  TRectD box{0, 0, static_cast<double>(Width()), static_cast<double>(Height())};
   if (SizesItself() && alignment_ == taRightJustify) box.Left = -kOpenTextEdge;
   if (SizesItself() && alignment_ == taLeftJustify) box.Right = kOpenTextEdge;
   if (options_.Has(loShowDisabled)) box.Bottom -= kEngravingDown;
@@ -129,7 +129,7 @@ TRect TQuickLabel::TextExtent() {
   const TTextFlags flags = LayoutFlags()
                                .With(TextFlags::ReturnInk)
                                .With(TextFlags::ReturnLayout, options_.Has(loAutoSize));
-  TTextRect text = font.MeasureTextRect(Caption(), TextBox().Offset(0, font.YOffset()), flags);
+  TRectD text = font.MeasureTextRect(Caption(), TextBox().Offset(0, font.YOffset()), flags);
   if (options_.Has(loShowDisabled)) {
     text.Right += kEngravingRight;
     text.Bottom += kEngravingDown;
@@ -152,7 +152,7 @@ void TQuickLabel::Paint() {
   const TColor backColor = ColorToRGB(Color());
   if (!options_.Has(loTransparent)) PaintPlate(*bitmap, backColor);
 
-  const auto draw = [&](const TTextRect& box, TPixelColor color, int opacity) {
+  const auto draw = [&](const TRectD& box, TPixelColor color, int opacity) {
     bitmap->DrawTextF(QuickFont(), Caption(), box, LayoutFlags(), color.Opaque(), opacity);
   };
   if (!options_.Has(loShowDisabled)) {

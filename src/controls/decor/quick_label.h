@@ -64,7 +64,7 @@ class TQuickLabel : public TQuickGraphicControl {
  private:
   bool SizesItself() const { return options_.HasAny({loAutoSize, loAutoWidth}); }
   TTextFlags LayoutFlags() const;
-  TTextRect TextBox() const;
+  TRectD TextBox() const;
   TRect TextExtent();
   void UpdateTransparency();
   void AdjustBounds();

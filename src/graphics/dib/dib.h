@@ -210,8 +210,8 @@ class TDIB : public TGraphic {
   // Text on 32-bit bitmaps (dib_text.cpp)
 
   // With a write-back flag these answer the laid-out rectangle, otherwise `rect`.
-  TTextRect DrawTextF(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
-                      TTextFlags flags, TPixelColor color, int opacity = kFullAlpha);
+  TRectD DrawTextF(const TQuickFont& font, const std::wstring& text, const TRectD& rect,
+                   TTextFlags flags, TPixelColor color, int opacity = kFullAlpha);
   TRect DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect,
                  TTextFlags flags, TPixelColor color, int opacity = kFullAlpha);
 

@@ -4,13 +4,13 @@
 
 namespace tidewell {
 
-TTextRect TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
-                          TTextFlags flags, TPixelColor color, int opacity) {
+TRectD TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const TRectD& rect,
+                       TTextFlags flags, TPixelColor color, int opacity) {
   const bool writesBack = flags.HasAny(kTextWriteBack);
   TRect area = DrawableRect();
   if (flags.Has(TextFlags::ClipToRect)) {
     IntersectRectInPlace(area, RoundedRect(rect));
-    if (RectIsEmpty(area)) return writesBack ? TTextRect{} : rect;
+    if (RectIsEmpty(area)) return writesBack ? TRectD{} : rect;
   }
   if (opacity <= 0 || bitCount_ != 32 || RectIsEmpty(area)) {
     if (!writesBack) return rect;
@@ -36,8 +36,7 @@ TTextRect TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, cons
 
 TRect TDIB::DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect,
                      TTextFlags flags, TPixelColor color, int opacity) {
-  const auto [left, top, right, bottom] = TRectD::From(rect);
-  return RoundedRect(DrawTextF(font, text, {left, top, right, bottom}, flags, color, opacity));
+  return RoundedRect(DrawTextF(font, text, TRectD::From(rect), flags, color, opacity));
 }
 
 }  // namespace tidewell

@@ -61,14 +61,14 @@ bool SystemShowsShadows() {
   return SystemParametersInfoW(SPI_GETCURSORSHADOW, 0, &shadows, 0) && shadows;
 }
 
-TTextRect InkOf(const TQuickFont& font, const std::wstring& glyph) {
+TRectD InkOf(const TQuickFont& font, const std::wstring& glyph) {
   return font.MeasureTextRect(glyph, {0, 0, kOpenTextEdge, kOpenTextEdge},
                               kRimAtOrigin | TextFlags::ReturnInk);
 }
 
 // The square bitmap of a cursor, and where the glyph's origin lies in it.
 struct CursorFrame {
-  CursorFrame(const TTextRect& ink, bool shadow) {
+  CursorFrame(const TRectD& ink, bool shadow) {
     constexpr int kSideStep = 16;
     const auto pixels = [](double extent) { return Round(extent + kAlmostHalfDouble); };
     const int before = shadow ? 1 : 0;

@@ -31,7 +31,7 @@ const wchar_t* PresetFor(std::wstring_view family, float height, bool bold) {
   return nullptr;
 }
 
-TTextRect MeasureOpenEnded(const TQuickFont& font, const std::wstring& text, TTextFlags flags) {
+TRectD MeasureOpenEnded(const TQuickFont& font, const std::wstring& text, TTextFlags flags) {
   return font.MeasureTextRect(text, {0, 0, kOpenTextEdge, kOpenTextEdge},
                               flags.Without(kPlacement));
 }
@@ -201,8 +201,8 @@ void TQuickFont::Render(TFontRenderRequest& request) const {
   }
 }
 
-TTextRect TQuickFont::MeasureTextRect(const std::wstring& text, const TTextRect& rect,
-                                      TTextFlags flags) const {
+TRectD TQuickFont::MeasureTextRect(const std::wstring& text, const TRectD& rect,
+                                   TTextFlags flags) const {
   if (!flags.HasAny(kTextWriteBack)) flags.Set(TextFlags::ReturnLayout);
   TFontRenderRequest request{
       .Rect = rect, .Text = text.c_str(), .Layout = flags | TextFlags::MeasureOnly};
@@ -212,12 +212,12 @@ TTextRect TQuickFont::MeasureTextRect(const std::wstring& text, const TTextRect&
 
 TextExtent TQuickFont::MeasureTextExtent(const std::wstring& text, TTextFlags flags,
                                          bool rightEdge) const {
-  const TTextRect box = MeasureOpenEnded(*this, text, flags);
+  const TRectD box = MeasureOpenEnded(*this, text, flags);
   return {rightEdge ? box.Right : box.Width(), box.Height()};
 }
 
 TextSize TQuickFont::MeasureText(const std::wstring& text, TTextFlags flags) const {
-  const TTextRect box = MeasureOpenEnded(*this, text, flags);
+  const TRectD box = MeasureOpenEnded(*this, text, flags);
   return {Round(box.Right + kAlmostHalfDouble), Round(box.Bottom)};
 }
 

@@ -107,8 +107,7 @@ class TQuickFont {
                                bool rightEdge = false) const;
   TextSize MeasureText(const std::wstring& text, TTextFlags flags = {}) const;
   // Where the text lies when laid out in `rect`; `flags` says which box to return.
-  TTextRect MeasureTextRect(const std::wstring& text, const TTextRect& rect,
-                            TTextFlags flags) const;
+  TRectD MeasureTextRect(const std::wstring& text, const TRectD& rect, TTextFlags flags) const;
 
   // Fills in the request's three spacings and has it drawn or measured. YOffset is the caller's.
   void Render(TFontRenderRequest& request) const;

@@ -50,13 +50,13 @@ void CacheFont::Render(TFontRenderRequest* request) try {
   // Out of memory: the text stays undrawn.
 }
 
-TTextRect CacheFont::WrittenBack(const TextLayout& layout, TTextFlags flags) const {
-  const TTextRect& box = layout.Box;
+TRectD CacheFont::WrittenBack(const TextLayout& layout, TTextFlags flags) const {
+  const TRectD& box = layout.Box;
   if (!flags.Has(TextFlags::ReturnInk)) return box;
   const double baseline = box.Top + glyphs_.Metrics().Ascent;
   const auto outlines = layout.Ink();
-  const TTextRect ink =
-      outlines ? painter_.Reach(*outlines) : TTextRect{box.Left, baseline, box.Left, baseline};
+  const TRectD ink =
+      outlines ? painter_.Reach(*outlines) : TRectD{box.Left, baseline, box.Left, baseline};
   return flags.Has(TextFlags::ReturnLayout) ? Union(box, ink) : ink;
 }
 

@@ -23,7 +23,7 @@ class CacheFont final : public TCacheFont {
   void GetMetrics(TFontMetricsRecord* metrics) override;
 
  private:
-  TTextRect WrittenBack(const TextLayout& layout, TTextFlags flags) const;
+  TRectD WrittenBack(const TextLayout& layout, TTextFlags flags) const;
 
   FaceList faces_;
   TQuickFontParams params_;

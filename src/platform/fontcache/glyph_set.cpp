@@ -35,7 +35,7 @@ GlyphShape EmptyBox() {
 // Small letters read better a little too tall than a little too short.
 double FitHeight(double height) { return std::max(1.0, std::floor(height + 0.7)); }
 
-std::unique_ptr<Coverage> Rasterize(const FlatPath& path, const TTextRect& ink, Vec2 offset) {
+std::unique_ptr<Coverage> Rasterize(const FlatPath& path, const TRectD& ink, Vec2 offset) {
   auto image = std::make_unique<Coverage>();
   image->Reset(EnclosingPixels(ink.Offset(offset.X, offset.Y)));
   Rasterizer rasterizer;
@@ -50,7 +50,7 @@ std::unique_ptr<Coverage> Rasterize(const FlatPath& path, const TTextRect& ink, 
 
 }  // namespace
 
-TRect EnclosingPixels(const TTextRect& rect) {
+TRect EnclosingPixels(const TRectD& rect) {
   return {Trunc(std::floor(rect.Left)), Trunc(std::floor(rect.Top)), Trunc(std::ceil(rect.Right)),
           Trunc(std::ceil(rect.Bottom))};
 }

@@ -21,7 +21,7 @@ class Glyph {
 
   double Advance() const { return advance_; }
   bool IsBlank() const { return path_.Count() == 0; }
-  const TTextRect& Ink() const { return ink_; }
+  const TRectD& Ink() const { return ink_; }
 
   // The nearest place to `wanted` where it can be drawn.
   Vec2 Place(Vec2 wanted) const;
@@ -30,7 +30,7 @@ class Glyph {
 
  private:
   FlatPath path_;
-  TTextRect ink_;
+  TRectD ink_;
   double advance_;
   bool onWholePixels_;
   mutable std::array<std::unique_ptr<Coverage>, kPhases * kPhases> images_;  // made on first use
@@ -71,6 +71,6 @@ class GlyphSet {
 };
 
 // The pixels that `rect` touches.
-TRect EnclosingPixels(const TTextRect& rect);
+TRect EnclosingPixels(const TRectD& rect);
 
 }  // namespace tidewell

@@ -67,10 +67,10 @@ void Outline::Embolden(Vec2 radii) {
   }
 }
 
-TTextRect Outline::Bounds() const {
+TRectD Outline::Bounds() const {
   if (Contours.empty()) return {};
-  const auto around = [](Vec2 point) { return TTextRect{point.X, point.Y, point.X, point.Y}; };
-  TTextRect bounds = around(Contours.front().front());
+  const auto around = [](Vec2 point) { return TRectD{point.X, point.Y, point.X, point.Y}; };
+  TRectD bounds = around(Contours.front().front());
   for (const auto& contour : Contours) {
     for (const Vec2 point : contour) bounds = Union(bounds, around(point));
   }
@@ -86,7 +86,7 @@ FlatPath Outline::ToPath() const {
   return path;
 }
 
-TTextRect Union(const TTextRect& a, const TTextRect& b) {
+TRectD Union(const TRectD& a, const TRectD& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
           std::max(a.Bottom, b.Bottom)};
 }

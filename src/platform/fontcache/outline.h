@@ -20,11 +20,11 @@ struct Outline {
   // ones. A radius of 0 leaves that direction as it is.
   void Embolden(Vec2 radii);
 
-  TTextRect Bounds() const;
+  TRectD Bounds() const;
   FlatPath ToPath() const;
 };
 
 // The smallest rectangle around both.
-TTextRect Union(const TTextRect& a, const TTextRect& b);
+TRectD Union(const TRectD& a, const TRectD& b);
 
 }  // namespace tidewell

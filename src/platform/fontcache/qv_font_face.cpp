@@ -93,7 +93,7 @@ class QvFontParser {
     const char32_t character = Character();
     GlyphShape glyph{.Advance = Distance()};
     while (ReadPart(glyph.Shape)) Require(glyph.Shape.Contours.size() <= kMostContours);
-    const TTextRect bounds = glyph.Shape.Bounds();
+    const TRectD bounds = glyph.Shape.Bounds();
     Require(std::max({-bounds.Left, -bounds.Top, bounds.Right, bounds.Bottom}) <= kLargestEms);
     face_->Glyphs[character] = std::move(glyph);
   }

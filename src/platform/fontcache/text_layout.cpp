@@ -27,7 +27,7 @@ class Typesetter {
     const std::vector<TextLine> lines = breaker_.Lines(request_.Text ? request_.Text : L"");
     for (std::size_t i = 0; i < lines.size(); ++i) {
       lastBaseline_ = static_cast<double>(i) * lineStep;
-      const TTextRect box = SetLine(lines[i]);
+      const TRectD box = SetLine(lines[i]);
       layout_.Box = i == 0 ? box : Union(layout_.Box, box);
     }
     Move({0, Snapped(FirstBaseline())});
@@ -55,7 +55,7 @@ class Typesetter {
     return rect_.Left + Snapped((rect_.Width() - width) / 2);
   }
 
-  TTextRect SetLine(const TextLine& line) {
+  TRectD SetLine(const TextLine& line) {
     double width = breaker_.Width(line);
     const double spread = Spread(line, width);
     if (spread > 0) width += spread * static_cast<double>(line.size() - 1);
@@ -87,7 +87,7 @@ class Typesetter {
         return centering(-(metrics.CapHeight + metrics.XHeight) / 2, lastBaseline_);
       case TextFlags::CenterUpper: return centering(-metrics.CapHeight, lastBaseline_);
       case TextFlags::CenterGlyph: {
-        const TTextRect ink = layout_.Ink().value_or(layout_.Box);
+        const TRectD ink = layout_.Ink().value_or(layout_.Box);
         return centering(ink.Top, ink.Bottom);
       }
       default: return rect_.Top - layout_.Box.Top;
@@ -112,7 +112,7 @@ class Typesetter {
 
   GlyphSet& glyphs_;
   const TFontRenderRequest& request_;
-  const TTextRect rect_;
+  const TRectD rect_;
   const LineBreaker breaker_;
   TextLayout layout_;
   double lastBaseline_ = 0;
@@ -120,10 +120,10 @@ class Typesetter {
 
 }  // namespace
 
-std::optional<TTextRect> TextLayout::Ink() const {
-  std::optional<TTextRect> ink;
+std::optional<TRectD> TextLayout::Ink() const {
+  std::optional<TRectD> ink;
   for (const auto& [shape, origin] : Glyphs) {
-    const TTextRect own = shape->Ink().Offset(origin.X, origin.Y);
+    const TRectD own = shape->Ink().Offset(origin.X, origin.Y);
     ink = ink ? Union(*ink, own) : own;
   }
   return ink;

@@ -15,10 +15,10 @@ struct PlacedGlyph {
 // A text placed in its rectangle. Measuring and drawing both start from this, so they agree.
 struct TextLayout {
   std::vector<PlacedGlyph> Glyphs;  // without the blank ones
-  TTextRect Box;                    // around the advances and the lines
+  TRectD Box;                       // around the advances and the lines
 
   // Around the outlines; none for a blank text.
-  std::optional<TTextRect> Ink() const;
+  std::optional<TRectD> Ink() const;
 };
 
 TextLayout LayOutText(GlyphSet& glyphs, const TFontRenderRequest& request);

@@ -79,7 +79,7 @@ TextPainter::TextPainter(const TQuickFontParams& params)
 
 int TextPainter::Margin() const { return (style_.Blur + (style_.Shadow > 0)) * unit_; }
 
-TTextRect TextPainter::Reach(const TTextRect& ink) const {
+TRectD TextPainter::Reach(const TRectD& ink) const {
   const int margin = Margin();
   return {ink.Left - margin, ink.Top - margin, ink.Right + margin, ink.Bottom + margin};
 }
@@ -90,7 +90,7 @@ void TextPainter::Paint(const TextLayout& layout, const TFontRenderRequest& requ
   // Ink just outside the clip still blurs into it.
   const TRect clip =
       TRect{0, 0, request.ClipWidth, request.ClipHeight}.Inflated(Margin(), Margin());
-  const auto inClip = [&](const TTextRect& box) {
+  const auto inClip = [&](const TRectD& box) {
     return box.Right > clip.Left && box.Left < clip.Right && box.Bottom > clip.Top &&
            box.Top < clip.Bottom;
   };

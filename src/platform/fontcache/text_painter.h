@@ -16,7 +16,7 @@ class TextPainter {
   explicit TextPainter(const TQuickFontParams& params);
 
   // What the filter makes of the outlines' box: blurs, shadows and glows reach beyond it.
-  TTextRect Reach(const TTextRect& ink) const;
+  TRectD Reach(const TRectD& ink) const;
 
   void Paint(const TextLayout& layout, const TFontRenderRequest& request);
 

@@ -12,12 +12,12 @@ using enum TextFlags;
 constexpr double kXHeight = 1096.0 / 2048;
 constexpr double kCapHeight = 1462.0 / 2048;
 
-constexpr TTextRect kOnBaseline{20, 60, 200, 80};
+constexpr TRectD kOnBaseline{20, 60, 200, 80};
 
 class GlyphStyleTest : public TextTest {
  protected:
   void UseExactShapes() { params_ = {.Filter = QFF_None, .Hinting = QFH_None}; }
-  TTextRect InkOf(const wchar_t* text) { return Measure(text, Baseline | ReturnInk, kOnBaseline); }
+  TRectD InkOf(const wchar_t* text) { return Measure(text, Baseline | ReturnInk, kOnBaseline); }
 };
 
 TEST_F(GlyphStyleTest, HeightIsTheEmAndTheBodyIsTheXHeight) {
@@ -36,7 +36,7 @@ TEST_F(GlyphStyleTest, HeightIsTheEmAndTheBodyIsTheXHeight) {
 
 TEST_F(GlyphStyleTest, AspectStretchesAndItalicShears) {
   UseExactShapes();
-  const TTextRect upright = InkOf(L"H");
+  const TRectD upright = InkOf(L"H");
   const double advance = Measure(L"HH").Width();
   params_.Italic = 0.75f;
   EXPECT_NEAR(InkOf(L"H").Left, upright.Left, 1e-6);
@@ -63,7 +63,7 @@ TEST_F(GlyphStyleTest, WeightWidensEachStemByItsPixels) {
 
 TEST_F(GlyphStyleTest, SmallCaptionsHaveSolidBarsAndEmptyGaps) {
   params_ = {.Height = 9, .Weight = 0.65f, .Filter = QFF_None};
-  const TTextRect label{20, 20.3, 64, 29.3};
+  const TRectD label{20, 20.3, 64, 29.3};
   const TextPicture letter = Draw(L"E", CenterUpper, label);
   std::vector<int> column;
   for (int y = 20; y < 29; ++y) column.push_back(letter.Level(23, y));

@@ -49,7 +49,7 @@ struct TextPicture {
 // Tests run in the folder of the binaries, where the build puts the shipped fonts.
 class TextTest : public testing::Test {
  protected:
-  static constexpr TTextRect kBox{20, 20, 120, 60};
+  static constexpr TRectD kBox{20, 20, 120, 60};
 
   TextTest() { std::filesystem::create_directory(folder_); }
   ~TextTest() override { std::filesystem::remove_all(folder_); }
@@ -59,7 +59,7 @@ class TextTest : public testing::Test {
     return folder_ / name;
   }
 
-  TFontRenderRequest Request(const wchar_t* text, TTextFlags flags, const TTextRect& rect) const {
+  TFontRenderRequest Request(const wchar_t* text, TTextFlags flags, const TRectD& rect) const {
     return {.Rect = rect,
             .Text = text,
             .Color = ToPixel(clWhite).Opaque(),
@@ -85,14 +85,14 @@ class TextTest : public testing::Test {
     Render(request);
   }
 
-  TextPicture Draw(const wchar_t* text, TTextFlags flags = {}, const TTextRect& rect = kBox) {
+  TextPicture Draw(const wchar_t* text, TTextFlags flags = {}, const TRectD& rect = kBox) {
     TextPicture picture;
     DrawInto(picture, {0, 0, picture.kWidth, picture.kHeight}, Request(text, flags, rect));
     return picture;
   }
 
-  TTextRect Measure(const wchar_t* text, TTextFlags flags = TextFlags::ReturnLayout,
-                    const TTextRect& rect = kBox) {
+  TRectD Measure(const wchar_t* text, TTextFlags flags = TextFlags::ReturnLayout,
+                 const TRectD& rect = kBox) {
     TFontRenderRequest request = Request(text, flags | TextFlags::MeasureOnly, rect);
     Render(request);
     return request.Rect;

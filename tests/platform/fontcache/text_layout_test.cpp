@@ -27,7 +27,7 @@ class TextLayoutTest : public TextTest {
     params_.Height = 20;
   }
 
-  static TTextRect Wide(double width) { return {20, 20, 20 + width, 60}; }
+  static TRectD Wide(double width) { return {20, 20, 20 + width, 60}; }
 };
 
 TEST_F(TextLayoutTest, PlacesTheText) {
@@ -60,9 +60,9 @@ TEST_F(TextLayoutTest, PlacesTheText) {
 
 TEST_F(TextLayoutTest, WritesBackOnlyTheBoxAskedFor) {
   EXPECT_EQ(Measure(L"j", {}), kBox);
-  EXPECT_EQ(Measure(L"j", ReturnLayout), (TTextRect{20, 20, 30, 40}));
-  EXPECT_EQ(Measure(L"j", kTextWriteBack), (TTextRect{17, 20, 33, 40}));
-  EXPECT_EQ(Measure(L"", kTextWriteBack), (TTextRect{20, 20, 20, 40}));
+  EXPECT_EQ(Measure(L"j", ReturnLayout), (TRectD{20, 20, 30, 40}));
+  EXPECT_EQ(Measure(L"j", kTextWriteBack), (TRectD{17, 20, 33, 40}));
+  EXPECT_EQ(Measure(L"", kTextWriteBack), (TRectD{20, 20, 20, 40}));
   EXPECT_EQ(Measure(nullptr, ReturnInk).Width(), 0);
   EXPECT_EQ(Draw(L"a", MeasureOnly), TextPicture());
 }
@@ -70,7 +70,7 @@ TEST_F(TextLayoutTest, WritesBackOnlyTheBoxAskedFor) {
 TEST_F(TextLayoutTest, SpacesLettersAndLines) {
   params_.XSpacing = 3;
   params_.YSpacing = 1.5;
-  EXPECT_EQ(Measure(L"aaa\na"), (TTextRect{20, 20, 56, 70}));
+  EXPECT_EQ(Measure(L"aaa\na"), (TRectD{20, 20, 56, 70}));
 }
 
 TEST_F(TextLayoutTest, FillsTheWidthUpToTheSpacingLimit) {
@@ -126,7 +126,7 @@ TEST_F(TextLayoutTest, BlendsByOpacity) {
 }
 
 TEST_F(TextTest, DrawingInPiecesEqualsDrawingAtOnce) {
-  const TTextRect rect{20.3, 20.5, 121, 59};
+  const TRectD rect{20.3, 20.5, 121, 59};
   for (const TQFFilter filter : {QFF_Default, QFF_StrongShadow, QFF_Glow}) {
     params_.Filter = filter;
     TextPicture pieces;

@@ -105,9 +105,12 @@ TEST(ImagePrimitives, CompositionFollowsPorterAndDuff) {
       Bytes expected(2 * kStep), three(2 * kStep), four(2 * kStep);
       for (int i = 0; i < 2 * kStep; ++i) {
         const double over = first[i] * (type < 6 ? a : 1), under = second[i] * (type < 6 ? b : 1);
-        const double results[] = {
-            over + (1 - a) * under,           over * b,    over * (1 - b), over * b + (1 - a) * under,
-            over * (1 - b) + (1 - a) * under, over + under};
+        const double results[] = {over + (1 - a) * under,
+                                  over * b,
+                                  over * (1 - b),
+                                  over * b + (1 - a) * under,
+                                  over * (1 - b) + (1 - a) * under,
+                                  over + under};
         expected[i] = std::min(std::round(results[type % 6]), 255.0);
       }
       ippiAlphaCompC_8u_C3R(first.data(), kStep, alpha1, second.data(), kStep, alpha2, three.data(),
