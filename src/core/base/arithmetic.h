@@ -22,6 +22,9 @@ constexpr DivModResult DivModCardinal(std::uint32_t dividend, std::uint32_t divi
   return {dividend / divisor, dividend % divisor};
 }
 
+// Into 0..count - 1, from either side.
+constexpr int WrapIndex(int index, int count) { return (index % count + count) % count; }
+
 constexpr std::int64_t MinInt64(std::int64_t a, std::int64_t b) { return std::min(a, b); }
 
 // Unlike std::clamp it accepts crossed limits: `high` wins.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "abi/font_cache.h"
 #include "platform/gui/menus.h"
 
 namespace tidewell {
@@ -42,6 +43,13 @@ TQuickMenuItemFlags MenuItemFlags(const TMenuItem& item);  // none for a plain i
 
 inline bool IsSelectable(const TMenuItem& item) {
   return item.Visible && item.Enabled && !item.IsLine();
+}
+
+inline bool IsTitle(const TMenuItem& item) { return item.IsLine() && item.Caption.size() > 1; }
+
+// How its caption is laid out.
+inline TTextFlags CaptionFlags(const TMenuItem& item) {
+  return TTextFlags{}.With(TextFlags::NoPrefix, MenuItemFlags(item).Has(qmfNormalCaption));
 }
 
 // The two halves of ImageIndex, where 0xFFFF is none. The low half is for the gutter: the number

@@ -2,6 +2,7 @@
 
 #include "abi/rect.h"
 #include "graphics/fonts/quick_font.h"
+#include "platform/gui/menus.h"
 
 namespace tidewell {
 
@@ -58,6 +59,10 @@ class TQuickMenuProp : public MenuColorsAndSizes {
   void SetColorsFromBase(TColor base, TColor highlight);
   // Dims all text to `amount` 256ths of its contrast.
   void BlendColors(int amount);
+
+  const TQuickFont& CaptionFont(const TMenuItem& item) const {
+    return item.Default() ? DefaultFont : TextFont;
+  }
 
   TQuickFont TextFont;
   TQuickFont DefaultFont;  // of the default item

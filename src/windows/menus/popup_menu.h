@@ -42,6 +42,7 @@ class TQuickPopupMenu : public TPopupMenu {
   void SetOptions(TQuickPopupOptions options);
 
   void Popup(int x, int y) override;
+  void PopupForButton(int x, int y, const TButtonPopup& wishes) override;
   void DoPopup() override;
 
   void PostMenuCommand(TMenuItem& item);
@@ -53,6 +54,8 @@ class TQuickPopupMenu : public TPopupMenu {
   TDIBmp* DragImage() const { return dragImage_.get(); }
   TPoint GrabOffset() const { return grabOffset_; }
   void BeginDrag(std::unique_ptr<TDIBmp> image, TPoint grabOffset);
+
+  TPopupAlign PopupAlign = Popup_Normal;  // Left and Top put the menu on that side of its point
 
   TOnOpenWindow OnOpenWindow;  // before the layout, so it may change the window's look
   TOnOpenWindow OnCloseWindow;
