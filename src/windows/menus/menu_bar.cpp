@@ -51,7 +51,8 @@ void PaintHotVeil(TDIB& bitmap, const TRect& span) {
 }
 
 // A recess whose sides carry the menu's frame on upward.
-void PaintHotRecess(TDIB& bitmap, const TRect& span, TColor color, int line, bool first, bool last) {
+void PaintHotRecess(TDIB& bitmap, const TRect& span, TColor color, int line, bool first,
+                    bool last) {
   const TQuickMenuProp& look = DefaultMenuLook();
   const TPixelColor fill = ToPixel(ColorShiftByLuminance(color, kHotShade)).Opaque();
   const TPixelColor frame = ToPixel(look.FrameColor).Opaque();
@@ -113,7 +114,8 @@ void TNewMenu::LayOutEntries() {
     entry.Right = captions;
   }
   for (int index = 0; index < Count(); ++index) {
-    entries_[index].Right = Round(entries_[index].Right + (Width() - captions) * (index + 1.0) / Count());
+    entries_[index].Right =
+        Round(entries_[index].Right + (Width() - captions) * (index + 1.0) / Count());
   }
   if (Count() > 1) {
     entries_.front().Right += Metrics().ScaleRound(kEndPadding);

@@ -62,7 +62,7 @@ class MenuLayout {
   bool HasArrows = false;
   int Gutter = 0;  // this width and the next follow from those two
   int ArrowSpace = 0;
-  int Width = 0;       // of all columns, with the border and the margins
+  int Width = 0;  // of all columns, with the border and the margins
   int Height = 0;
 
  private:

@@ -76,7 +76,8 @@ MenuItemColors MenuItemPainter::ChooseColors() const {
   if (!pose_.Highlighted || !row_.Selectable()) return {look_.Background, look_.TextColor};
   if (FancyAnimations <= 2) return {look_.Highlight, look_.HighlightText};
 
-  const int gained = Round(row_.HoverLevel * (kFullAlpha - kLeastHighlight) / FullHoverLevel(look_));
+  const int gained =
+      Round(row_.HoverLevel * (kFullAlpha - kLeastHighlight) / FullHoverLevel(look_));
   return {BlendColors(look_.Highlight, look_.Background, kLeastHighlight + gained),
           look_.HighlightText};
 }
@@ -98,9 +99,9 @@ void MenuItemPainter::Content() const {
 
 void MenuItemPainter::Separator() const {
   const TRect& rect = pose_.Rect;
-  bitmap_.FillRectAlpha(
-      TRect::Sized(rect.Left, rect.Top + look_.SeparatorPad, rect.Width(), look_.SeparatorThickness),
-      Solid(look_.SeparatorColor));
+  bitmap_.FillRectAlpha(TRect::Sized(rect.Left, rect.Top + look_.SeparatorPad, rect.Width(),
+                                     look_.SeparatorThickness),
+                        Solid(look_.SeparatorColor));
 }
 
 void MenuItemPainter::Title() const {

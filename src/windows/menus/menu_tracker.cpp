@@ -82,7 +82,6 @@ void MenuTracker::Finish() {
   mouseHook_.reset();
   StopSubmenuTimer();
   Screen().SetCursor(crDefault);
-  PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);  // the loop may be waiting
   if (!shown_) return;
 
   const Weak menu(&menu_);
@@ -170,8 +169,7 @@ void MenuTracker::ShowMenuWindow(Window& window) {
 
 void MenuTracker::CloseMenuWindows(Window& window) {
   const Weak closing(&window);
-  std::erase(closingWindows_, nullptr);
-  if (std::ranges::count(closingWindows_, &window) == 0) {
+  if (std::ranges::count(closingWindows_, &window, &Weak<Window>::get) == 0) {
     closingWindows_.push_back(closing);
     if (!menu_.IsDestroying()) Fire(menu_.OnCloseWindow, menu_, window);
   }
@@ -211,7 +209,7 @@ void MenuTracker::SetHotWindow(Window& window) {
 void MenuTracker::UpdateWindowAlphas() {
   const bool fades = MenuFadeMode != MenuFade::None;
   bool behindHot = false;
-  int alpha = 255;
+  int alpha = Window::kFullOpacity;
   for (auto place = windows_.rbegin(); place != windows_.rend(); ++place) {
     Window& window = **place;
     if (window.IsFadingCopy()) continue;

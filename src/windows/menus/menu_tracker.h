@@ -115,7 +115,8 @@ class MenuTracker : public TComponent {
   TQuickTimer submenuTimer_;
   Weak<TMenuItem> pendingItem_;
   std::optional<TPoint> lastMousePos_;
-  std::optional<TPoint> heldSince_;  // the press that opened a window, until it is released or moved
+  std::optional<TPoint>
+      heldSince_;  // the press that opened a window, until it is released or moved
   bool pressedInside_ = false;
 };
 

@@ -69,7 +69,7 @@ TQuickPopupMenuWindow::TQuickPopupMenuWindow(MenuTracker& tracker, TMenuItem& pa
   SetFormStyle(fsStayOnTop);
   SetTabletOptions(toTouchUIForceOff);
   ControlStyle.Clear(csCaptureMouse);
-  GlassFrame.SheetOfGlass = true;
+  SheetOfGlass = true;
   AssignDispMetrics(*this, PopupDispMetrics);
   SetUpScrollBar();
 }

@@ -58,7 +58,7 @@ class TQuickPopupMenuWindow : public TBaseGlassForm {
   bool IsFadingCopy() const { return flashImage_ != nullptr; }
 
   TQuickMenuProp Look;
-  Weak<TMenuItem> OpenItem;  // whose submenu is open
+  Weak<TMenuItem> OpenItem;   // whose submenu is open
   MenuItemColors ItemColors;  // for a handler that is drawing an item
 
  protected:

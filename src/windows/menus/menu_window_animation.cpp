@@ -9,6 +9,7 @@
 #include "graphics/env/gui_settings.h"
 #include "graphics/env/windows_helpers.h"
 #include "platform/gui/application.h"
+#include "windows/menus/menu_tracker.h"
 #include "windows/menus/menu_window.h"
 
 namespace tidewell {
@@ -79,7 +80,8 @@ void TQuickPopupMenuWindow::Animate() {
 void TQuickPopupMenuWindow::AnimateRow(MenuRow& row, int frames) {
   const bool hovered = row.Item && row.Item->Enabled && highlighted_ == row.Item.get();
   const float target = hovered ? FullHoverLevel(Look) : 0;
-  const float distance = Decayed(row.HoverLevel - target, hovered ? kHoverInTime : kHoverOutTime, 1);
+  const float distance =
+      Decayed(row.HoverLevel - target, hovered ? kHoverInTime : kHoverOutTime, 1);
   row.HoverLevel = target + distance;
   row.ArrowWiggle = Decayed(row.ArrowWiggle, kWiggleTime, frames);
   row.Animating = distance != 0 || row.ArrowWiggle != 0;
@@ -119,7 +121,7 @@ void TQuickPopupMenuWindow::AnimateFlash(int frames) {
   flashFrames_ += frames;
   const double timeLeft = 1 - flashFrames_ * AnimTimerPeriod() / kFlashTime;
   const int opacity =
-      Round((std::pow(kFlashSteepness + 1, timeLeft) - 1) * AlphaBlendValue / kFlashSteepness);
+      Round((std::pow(kFlashSteepness + 1, timeLeft) - 1) * kFullOpacity / kFlashSteepness);
   if (opacity <= 0) {
     RemoveAnimControl(this);
     Release();

@@ -41,7 +41,8 @@ void CaptionsToHints(const TMenuItem& parent) {
   }
 }
 
-// Tells the menu that `item`, or all of `menu` without one, belongs to. False when it must not open.
+// Tells the menu that `item`, or all of `menu` without one, belongs to. False when it must not
+// open.
 bool Announce(TQuickPopupMenu& menu, TMenuItem* item) {
   const Weak root(item ? item : &menu.Items());
   if (auto* home = dynamic_cast<TQuickPopupMenu*>(root->GetParentMenu())) {

@@ -1,0 +1,227 @@
+#include <cstdint>
+#include <stdexcept>
+
+#include "core/base/scope_guard.h"
+#include "platform/gui/application.h"
+#include "windows/menus/menu_testing.h"
+
+namespace tidewell {
+namespace {
+
+// The system does not list hooks. But this one is older than the menu's and so is called by it,
+// which shows in how deep the stack is.
+template <int Kind>
+class HookProbe {
+ public:
+  // `trigger` makes the system call the hooks.
+  explicit HookProbe(std::function<void()> trigger) : trigger_(std::move(trigger)) {}
+  bool SeesAnotherHook() const { return Depth() > alone_; }
+
+ private:
+  static std::intptr_t StackPointer() {
+    return reinterpret_cast<std::intptr_t>(__builtin_frame_address(0));
+  }
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    reached_ = StackPointer();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  [[gnu::noinline]] std::intptr_t Depth() const {
+    constexpr int kAlignment = 128;  // of the system's own frames
+    trigger_();
+    return StackPointer() - reached_ + (alone_ ? 0 : kAlignment);
+  }
+
+  static inline std::intptr_t reached_ = 0;
+  Owned<HHOOK, UnhookWindowsHookEx> hook_{
+      SetWindowsHookExW(Kind, Hook, nullptr, GetCurrentThreadId())};
+  std::function<void()> trigger_;
+  std::intptr_t alone_ = 0;
+
+ public:
+  void Calibrate() { alone_ = Depth(); }
+};
+
+class MenuClosing : public MenuTest {
+ protected:
+  MenuClosing() {
+    Add(L"Plain");
+    Add(L"Inner", &Add(L"More"));
+    menu_.PopupComponent = &opener_;
+  }
+
+  static int CountMenuWindows() {
+    int count = 0;
+    const auto look = [](HWND window, LPARAM total) -> BOOL {
+      *reinterpret_cast<int*>(total) += !!dynamic_cast<TQuickPopupMenuWindow*>(FindControl(window));
+      return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), look, reinterpret_cast<LPARAM>(&count));
+    return count;
+  }
+};
+
+TEST_F(MenuClosing, EveryWayLeavesNoHookAndNoWindow) {
+  const OwnedWindow framed(CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"TestHost", L"",
+                                           WS_CAPTION, 700, 500, 200, 100, nullptr, nullptr,
+                                           ThisModule(), nullptr));
+  ShowWindow(framed.get(), SW_SHOWNOACTIVATE);
+  HookProbe<WH_CALLWNDPROC> sent([&] { SendMessageW(host_.Handle(), WM_NULL, 0, 0); });
+  HookProbe<WH_MOUSE> mouse([x = 120]() mutable {
+    SendMouseTo({++x, 650});
+    for (MSG message; PeekMessageW(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);) {
+    }
+  });
+  sent.Calibrate();
+  mouse.Calibrate();
+
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"choice", [&] { Click(At(Item(0))); }},
+      {"escape", [] { Key(VK_ESCAPE), Key(VK_F3); }},
+      {"alt", [] { Key(VK_MENU); }},
+      {"click outside",
+       [] {
+         Click({200, 600});
+       }},
+      {"release outside",
+       [&] {
+         Move(At(Item(1))), Button(mbLeft, true), Move({200, 600}), Button(mbLeft, false);
+       }},
+      {"click on a frame",
+       [] {
+         Click({780, 510}, mbMiddle);
+       }},
+      {"deactivation", [&] { SendMessageW(host_.Handle(), WM_ACTIVATEAPP, FALSE, 0); }},
+      {"a window closing", [&] { PostMessageW(framed.get(), WM_CLOSE, 0, 0); }},
+      {"a call", [] { CloseOpenMenu(); }},
+      {"its own window destroyed", [] { DestroyWindow(Window().WindowHandle()); }},
+      {"its own window freed", [] { Window().Free(); }},
+      {"the opener hidden", [&] { opener_.Hide(); }},
+  };
+  int closings = 0;
+  menu_.OnCloseMenu = [&](TComponent&) { ++closings; };
+  Play([&]() -> Script {
+    for (const auto& way : ways) {
+      co_await Open();
+      co_await Key('M');
+      EXPECT_EQ(Depth(), 2) << way.first;
+      EXPECT_TRUE(sent.SeesAnotherHook() && mouse.SeesAnotherHook()) << way.first;
+      way.second();
+      co_await Until([] { return CountMenuWindows() == 0; });
+      EXPECT_FALSE(QuickMenuIsOpen()) << way.first;
+      EXPECT_FALSE(sent.SeesAnotherHook() || mouse.SeesAnotherHook()) << way.first;
+      EXPECT_EQ(std::exchange(closings, 0), 1) << way.first;
+      EXPECT_EQ(Screen().Cursor(), crDefault) << way.first;
+    }
+  });
+}
+
+TEST_F(MenuClosing, QuitIsPostedAgainForTheHost) {
+  MSG quit{};
+  Play([&]() -> Script {
+    co_await Do([&] {
+      PostQuitMessage(7);
+      menu_.Popup(0, 0);
+      while (quit.message != WM_QUIT && PeekMessageW(&quit, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&quit);
+      }
+    });
+  });
+  EXPECT_EQ(quit.message, UINT{WM_QUIT});
+  EXPECT_EQ(quit.wParam, 7u);
+}
+
+TEST_F(MenuClosing, AnExceptionLeavesItClosed) {
+  const ScopedValue idle(Application().OnIdle, [](bool&) { throw std::runtime_error("idle"); });
+  menu_.OnCloseWindow = [](auto&, auto&) { throw std::logic_error("closing"); };
+  EXPECT_THROW(menu_.Popup(0, 0), std::runtime_error);
+  EXPECT_FALSE(QuickMenuIsOpen());
+  Settle();
+  EXPECT_EQ(CountMenuWindows(), 0);
+}
+
+// The call stack runs through the opener, and unwinds after it has gone.
+TEST_F(MenuClosing, LosingItsOpenerClosesItAtOnceAndDropsTheChoice) {
+  std::unique_ptr<ControlStage> editor;
+  const std::function<void()> losses[] = {
+      [&] { editor->Hide(); }, [&] { editor->SetParentWindow(nullptr); },
+      [&] { DestroyWindow(editor->WindowHandle()); }, [&] { editor.reset(); }};
+  stage_.Hide();
+  Play([&]() -> Script {
+    for (const auto& lose : losses) {
+      for (const bool chosen : {false, true}) {
+        editor = std::make_unique<ControlStage>();
+        auto& knob = editor->Place<PlainControl>(TRect::Sized(10, 10, 30, 30));
+        knob.SetPopupMenu(&menu_);
+        editor->SetParentWindow(host_.Handle());
+        co_await Click(CenterOf(knob), mbRight);
+        EXPECT_TRUE(QuickMenuIsOpen());
+        if (chosen) MenuTracker::Current()->ActivateMenuItem(Item(0));
+        lose();
+        EXPECT_FALSE(QuickMenuIsOpen()) << &lose - losses;
+        co_await Pause{};
+        EXPECT_TRUE(clicked_.empty()) << &lose - losses;
+      }
+    }
+  });
+}
+
+TEST_F(MenuClosing, AnyHandlerMayDestroyTheMenuOrItsItems) {
+  std::unique_ptr<TQuickPopupMenu> menu;
+  const auto destroyMenu = [&](auto&&...) { menu.reset(); };
+  const auto destroyItems = [&](auto&&...) { menu->Items().DestroyComponents(); };
+  const std::function<void(TMenuItem&)> traps[] = {
+      [&](TMenuItem&) { menu->OnPopup = destroyMenu; },
+      [&](TMenuItem&) { menu->OnOpenWindow = destroyMenu; },
+      [&](TMenuItem&) { menu->OnSelectItem = destroyMenu; },
+      [&](TMenuItem&) { menu->OnCloseWindow = destroyMenu; },
+      [&](TMenuItem&) { menu->OnCloseMenu = destroyMenu; },
+      [&](TMenuItem& item) { item.OnClick = destroyMenu; },
+      [&](TMenuItem& item) { item.OnMeasureItem = destroyMenu; },
+      [&](TMenuItem& item) { item.OnDrawItem = destroyMenu; },
+      [&](TMenuItem&) { menu->OnOpenWindow = destroyItems; },
+      [&](TMenuItem&) { menu->OnSelectItem = destroyItems; },
+      [&](TMenuItem& item) { item.OnMeasureItem = destroyItems; },
+      [&](TMenuItem& item) { item.OnDrawItem = destroyItems; },
+  };
+  Play([&]() -> Script {
+    for (const auto& trap : traps) {
+      menu = std::make_unique<TQuickPopupMenu>();
+      TMenuItem& more = Add(L"More", &menu->Items());
+      Add(L"Inner", &more);
+      trap(more);
+      co_await Do([&] { menu->Popup(400, 300); });
+      for (const int code : {14, 43, 14, 11, 11}) QuickMenuNavigate(code, 1);
+      EXPECT_FALSE(QuickMenuIsOpen()) << &trap - traps;
+      co_await Pause{};
+      EXPECT_TRUE(!menu || menu->Items().Count() == 0) << &trap - traps;
+      EXPECT_EQ(CountMenuWindows(), 0) << &trap - traps;
+    }
+  });
+}
+
+TEST_F(MenuClosing, ASecondMenuTakesOverAndAnEmptyOneOpensNothing) {
+  TQuickPopupMenu other;
+  Add(L"-", &other.Items());
+  other.OnCloseMenu = [](TComponent&) { ADD_FAILURE(); };
+  Play([&]() -> Script {
+    co_await Open();
+    other.Popup(0, 0);
+    EXPECT_FALSE(QuickMenuIsOpen());
+  });
+}
+
+TEST_F(MenuClosing, AGestureElsewhereClosesItOrIsRefused) {
+  Play([&]() -> Script {
+    EXPECT_FALSE(BlockGesturesForMenu(stage_));
+    co_await Open();
+    EXPECT_TRUE(BlockGesturesForMenu(stage_));
+    menu_.SetOptions(poClickAnyOutside);
+    EXPECT_FALSE(BlockGesturesForMenu(Window().ScrollBar()));
+    EXPECT_TRUE(QuickMenuIsOpen());
+    EXPECT_FALSE(BlockGesturesForMenu(stage_));
+    EXPECT_FALSE(QuickMenuIsOpen());
+  });
+}
+
+}  // namespace
+}  // namespace tidewell
