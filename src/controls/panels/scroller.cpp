@@ -36,8 +36,7 @@ TQuickScroller::TQuickScroller()
       knob_(AddControl<TQuickScrollerHandle>(*this)) {
   ChangeQuickFlags({qfNoFlicker, qfTouchTarget});
   NeedQuickFont();
-  SetColor(clSilver);
-  Layout();
+  SetColor(clSilver);  // which styles the buttons
 }
 
 TQuickScroller::~TQuickScroller() { StopAutoRepeatFor(this); }

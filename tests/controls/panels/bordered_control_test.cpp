@@ -1,0 +1,36 @@
+#include "controls/panels/bordered_control.h"
+
+#include <gtest/gtest.h>
+
+#include "support/control_stage.h"
+
+namespace tidewell {
+namespace {
+
+TEST(BorderedControl, ReservesAndPaintsABorderOnlyWhenItPaintsItself) {
+  ControlStage stage;
+  stage.SetColor(TColor{0x808080});
+  auto& box = stage.Place<TQuickBorderedControl>(TRect::Sized(10, 10, 50, 30));
+  stage.ShowOnScreen();
+  box.SetBorderStyle(bsDouble);
+  EXPECT_EQ(box.GetContentRect(), box.GetSizeRect());
+
+  SetOwnPaintBuffer(box, true);
+  for (const auto& [style, width] : {std::pair{bsRaised, 0}, {bsRoomSingle, 1}, {bsDouble, 2}}) {
+    box.SetBorderStyle(style);
+    EXPECT_EQ(box.GetContentRect(), (TRect{0, 0, 50 - 2 * width, 30 - 2 * width}));
+  }
+  Settle();
+  EXPECT_EQ(stage.ShownAt(10, 20), TColor{0x555555});  // 128 less 86 256ths of it
+  EXPECT_EQ(stage.ShownAt(11, 20), clBlack);
+  EXPECT_EQ(stage.ShownAt(59, 20), TColor{0xABABAB});
+  EXPECT_EQ(box.Perform(WM_NCHITTEST, 0, PackPoint(stage.ClientToScreen({10, 20}))), HTCLIENT);
+
+  box.SetBevelDepth(128);
+  stage.SetColor(TColor{0x404040});
+  Settle();
+  EXPECT_EQ(stage.ShownAt(10, 20), TColor{0x202020});
+}
+
+}  // namespace
+}  // namespace tidewell

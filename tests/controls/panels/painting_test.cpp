@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "controls/panels/scroller_buttons.h"
+#include "controls/panels/vector_panel.h"
+#include "support/control_stage.h"
+
+namespace tidewell {
+namespace {
+
+constexpr TColor kFace{0x938A82};
+
+// The stage's pixels, of which only those in the control's outside rectangle may have changed.
+std::vector<std::uint32_t> PictureOf(ControlStage& stage, const TControl& control) {
+  const auto picture = stage.Render();
+  const TRect outside = control.GetRect_Outside().Offset(control.Left(), control.Top());
+  std::vector<std::uint32_t> pixels;
+  int strays = 0;
+  for (int y = 0; y < stage.Height(); ++y) {
+    for (int x = 0; x < stage.Width(); ++x) {
+      const TColor color = ColorAt(*picture, x, y);
+      pixels.push_back(color.Bits);
+      strays += color != ControlStage::kBackColor && !RectContainsPoint(outside, {x, y});
+    }
+  }
+  EXPECT_EQ(strays, 0);
+  return pixels;
+}
+
+TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
+  for (const float scale : {1.0f, 2.0f}) {
+    for (const auto orientation : {trHorizontal, trVertical}) {
+      ControlStage stage(130, 130);
+      auto& bar = stage.Place<TQuickScroller>(Oriented(TRect{5, 5, 125, 22}, orientation));
+      bar.SetOrientation(orientation);
+      bar.SetOptions({});
+      bar.SetColor(kFace);
+      bar.SetPosition(30);
+      stage.SetScale(scale);
+      EXPECT_EQ(Oriented(bar.EndArrow().BoundsRect(), orientation).Right, 120 * scale);
+
+      std::set<std::vector<std::uint32_t>> seen;
+      const auto isNew = [&] { return seen.insert(PictureOf(stage, bar)).second; };
+      bar.Hide();
+      isNew();
+      bar.Show();
+      for (int style = ssDefault; style <= ssRoundedEnds; ++style) {
+        for (const auto frame : {FS_BrelFlat2, FS_Transparent, FS_Sober, FS_SoberLight}) {
+          // The shaped ends are those of a vector frame.
+          if (style >= ssArrowEnds && frame < FS_Sober) continue;
+          SCOPED_TRACE(testing::Message() << scale << ' ' << style << ' ' << +frame);
+          bar.SetStyle(static_cast<TQuickScrollerStyle>(style));
+          bar.SetBtnStyle(frame);
+          EXPECT_TRUE(isNew());
+          bar.Knob().UpdateHover(true);
+          bar.Knob().SetDown(true);
+          EXPECT_TRUE(isNew());
+          bar.Knob().UpdateHover(false);
+          bar.Knob().SetDown(false);
+        }
+      }
+    }
+  }
+}
+
+TEST(ScrollerPainting, SurvivesAnySizeRangeAndPageSize) {
+  ControlStage stage(60, 30);
+  auto& bar = stage.Place<TQuickScroller>({});
+  for (const TNumBarOptions options :
+       {TNumBarOptions{}, {nbPages}, {nbCanSelect}, {nbArrowsOnly}, {nb1To1KnobWidth}}) {
+    for (const TPoint size : {TPoint{0, 0}, {1, 17}, {3, 3}, {46, 17}}) {
+      for (const auto& [max, page] : {std::pair{0.0, 0.0}, {1e-9, 10}, {1e12, 1e-9}}) {
+        bar.SetPageSize(page);
+        bar.SetRange(0, max);
+        bar.SetOptions(options);
+        bar.SetBounds(5, 5, size.X, size.Y);
+        bar.ChangePosition(max / 2, true, ScrollMove::Release);
+        EXPECT_TRUE(bar.Position() >= 0 && bar.Position() <= max);
+        for (const auto style : {ssDefault, ssSimple, ssSober, ssSoberOpaque}) {
+          bar.SetStyle(style);
+          bar.SetBtnStyle(style == ssSimple ? FS_VectorTransparent : FS_Sober);
+          PictureOf(stage, bar);
+        }
+      }
+    }
+  }
+}
+
+TEST(ScrollerPainting, HandsItsPartsToTheUser) {
+  ControlStage stage;
+  TQuickScroller* bar = nullptr;
+  stage.Load([&] {
+    bar = &stage.Place<TQuickScroller>({0, 0, 17, 100});
+    bar->SetOrientation(trVertical);
+    bar->SetOptions({});
+  });
+  std::set<ScrollerPart> parts;
+  bar->OnPaintKnob = [&](TComponent&, TQuickControlCanvasEx& canvas, const TRect& rect,
+                         ScrollerPart part, bool) {
+    parts.insert(part);
+    canvas.Bitmap()->FillRectAlpha(rect, ToPixel(kFace).Opaque());
+  };
+  EXPECT_EQ(stage.RenderedAt(8, 11), kFace);
+  EXPECT_EQ(parts, (std::set{ScrollerPart::Knob, ScrollerPart::UpArrow, ScrollerPart::DownArrow}));
+  EXPECT_NE(stage.RenderedAt(8, 70), kFace);
+  bar->SetOptions(nbPaint_Background);
+  EXPECT_EQ(stage.RenderedAt(8, 70), kFace);
+}
+
+TEST(PanelPainting, EveryStyleHasItsOwnLook) {
+  const struct {
+    TVectorPanelStyle Style;
+    TQuickBorderStyle Border = bsSingle;
+    TQuickScrollBoxOptions Options{};
+    TColor Gradient = clNone;
+    int Alpha = 256;
+  } looks[] = {
+      {psNoPaint},
+      {psDefault},
+      {psPaintBg, bsSingle, {}, clBlack},
+      {psDefault, bsSingle, {}, clNone, 128},
+      {psSober},
+      {psSober, bsNone},
+      {psSober, bsDouble},
+      {psSober, bsSingle, sbSolidBorder},
+      {psSober, bsSingle, sbFullCaption},
+      {psSober, bsSingle, sbCaptionParentCol},
+      {psSoberFocus, bsSingle, sbCollapsible},
+  };
+  for (const float scale : {1.0f, 2.0f}) {
+    std::set<std::vector<std::uint32_t>> seen;
+    for (const auto& [style, border, options, gradient, alpha] : looks) {
+      ControlStage stage(120, 70);
+      auto& panel = stage.Place<TVectorPanel>({10, 10, 110, 60});
+      panel.SetColor(kFace);
+      panel.SetCaption(L"Tone");
+      panel.SetStyle(style);
+      panel.SetBorderStyle(border);
+      panel.SetScrollOptions(options);
+      panel.SetLook({.GradColor = gradient});
+      panel.SetAlpha(alpha);
+      stage.SetScale(scale);
+      EXPECT_TRUE(seen.insert(PictureOf(stage, panel)).second) << seen.size();
+      // Where no border is drawn, the parent has to show.
+      EXPECT_EQ(stage.RenderedAt(panel.Left() - 1, panel.BoundsRect().Bottom - 1) ==
+                    ControlStage::kBackColor,
+                border == bsNone || (style != psSober && style != psSoberFocus));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tidewell

@@ -1,0 +1,213 @@
+#include <cmath>
+#include <numbers>
+
+#include "controls/panels/num_bar.h"
+#include "core/base/scope_guard.h"
+#include "graphics/env/gui_settings.h"
+#include "scroller_fixture.h"
+
+namespace tidewell {
+namespace {
+
+class Scroller : public ScrollerFixture {
+ protected:
+  // Lets go of a quick drag toward `to`. No message is pumped once the bar coasts.
+  void Flick(double from, double to) {
+    bar.ChangePosition(from, true, kDragMove);
+    PumpFor(40);
+    bar.ChangePosition(to, true, kDragMove);
+    bar.Release();
+  }
+};
+
+TEST_F(Scroller, KeepsThePositionInItsRange) {
+  const struct {
+    TNumBarOptions Options;
+    double Given, Stored;
+  } cases[] = {
+      {{}, -1, 0},         {{}, 100.5, 100},      {{}, 12.25, 12.25},    {nbInteger, 12.6, 13},
+      {nbEndless, -1, 100}, {nbEndless, 100.5, 0}, {nbEndless, 100, 100},
+  };
+  for (const auto& [options, given, stored] : cases) {
+    bar.SetPosition(0);
+    bar.SetOptions(options | nbHideArrows);
+    bar.SetPosition(given);
+    EXPECT_EQ(bar.Position(), stored) << given;
+  }
+  EXPECT_EQ(changes, 0);
+
+  bar.SetMoveMin(20);
+  bar.SetMoveMax(70);
+  bar.ChangePosition(90, true, ScrollMove::WithinReach);
+  EXPECT_EQ(bar.MoveMin(), 20);
+  EXPECT_EQ(bar.Position(), 70);
+  EXPECT_EQ(bar.Knob().BoundsRect().Right, 222);
+  EXPECT_EQ(changes, 1);
+
+  bar.SetMax(-5);
+  EXPECT_FALSE(bar.Enabled());
+  EXPECT_FALSE(bar.Knob().Visible());
+  bar.SetMax(5);
+  EXPECT_TRUE(bar.Enabled());
+  EXPECT_TRUE(bar.Knob().Visible());
+}
+
+TEST_F(Scroller, ASelectionIsOrderedAndNeverTooShort) {
+  bar.SetSelection(30, 50);
+  EXPECT_EQ(bar.SelLength(), 0);
+
+  AddOptions(nbCanSelect);
+  bar.SetSelMin(10);
+  const struct {
+    double From, To, Position, Length;
+  } cases[] = {{70, 30, 30, 40}, {49, 51, 45, 10}, {0, 2, 0, 10}, {99, 300, 90, 10}};
+  for (const auto& [from, to, position, length] : cases) {
+    bar.SetSelection(from, to);
+    EXPECT_EQ(bar.Position(), position) << from;
+    EXPECT_EQ(bar.SelLength(), length) << from;
+  }
+}
+
+TEST_F(Scroller, SizesItsKnob) {
+  const struct {
+    TNumBarOptions Options;
+    double Max;
+    int Left, Width;
+  } cases[] = {
+      {nbHideArrows, 100, 0, 22},
+      {nbHideArrows, 2, 0, 74},
+      {{nbHideArrows, nb1To1KnobWidth}, 100, 0, 122},
+      {{nbHideArrows, nbSnapKnobWidth}, 2, 0, 73},
+      {{nbHideArrows, nbReversed}, 100, 0, 2},
+      {{}, 1, 22, 89},
+      {nbPages, 30, (222 - 4 * 17) / 2 - 1, 17},
+  };
+  for (const auto& [options, max, left, width] : cases) {
+    bar.SetMax(max);
+    bar.SetOptions(options);
+    EXPECT_EQ(bar.Knob().BoundsRect(), TRect::Sized(left, 0, width, 17)) << options.Bits();
+  }
+
+  bar.OnSetKnobWidth = [](TComponent&, int& width) { width = 1000; };
+  bar.SetOptions({nbHideArrows, nbShowNumber});
+  bar.SetPosition(12.4);
+  EXPECT_EQ(bar.Knob().Width(), 222);
+  EXPECT_EQ(bar.Text(), L"12");
+
+  // With no room to travel, a drag goes nowhere.
+  Drag(At(20), At(90));
+  EXPECT_EQ(bar.Position(), 12.4);
+}
+
+TEST_F(Scroller, ANumberBarIsAlwaysWhole) {
+  auto& numbers = stage.Place<TNumBar>({0, 0, 100, 17});
+  EXPECT_TRUE(numbers.Options().Has(nbInteger));
+  numbers.SetOptions(nbCanSelect);
+  EXPECT_EQ(numbers.Options(), TNumBarOptions{nbInteger});
+  numbers.ChangePosition(7.7);
+  EXPECT_EQ(numbers.GetShownPosition(), 8);
+}
+
+TEST_F(Scroller, TheShownPositionGlides) {
+  const ScopedValue factor(SmoothingFactor, 256);
+  FinishAnimations();
+  bar.SetSmoothingTime(320);
+  bar.ChangePosition(100);
+  EXPECT_EQ(bar.Knob().Left(), 200);
+  EXPECT_EQ(changes, 1);
+
+  // Two stages, each of which leaves 1 % after 20 / √2 frames.
+  const double decay = std::pow(0.01, std::numbers::sqrt2 / 20);
+  const auto after = [&](int frames) {
+    return 100 * (1 - std::pow(decay, frames) * (1 + frames * (1 - decay)));
+  };
+  EXPECT_NEAR(bar.GetShownPosition(), after(1), 1e-6);
+  StepAnimations(1, 4);
+  EXPECT_NEAR(bar.GetShownPosition(), after(5), 1e-6);
+  EXPECT_EQ(changes, 2);
+  EXPECT_LT(FinishAnimations(), 100);
+  EXPECT_EQ(bar.GetShownPosition(), 100);
+
+  bar.ChangePosition(0);
+  bar.ChangePosition(10, true, {});
+  EXPECT_EQ(bar.GetShownPosition(), 10);
+  EXPECT_FALSE(IsAnimating());
+
+  AddOptions(nbCanSelect);
+  bar.SetSelection(10, 30);
+  EXPECT_EQ(bar.GetShownSelLength(), 20);
+  bar.SetSmoothingTime(-320);
+  bar.SetSelection(10, 70);
+  EXPECT_NEAR(bar.GetShownSelLength(), 20 + 0.4 * after(1), 1e-6);
+}
+
+TEST_F(Scroller, TheRubberBandStretchesAndSpringsBack) {
+  AddOptions({nbElastic, nbAutoElastic});
+  bar.SetRange(0, 50);
+  bar.SetMax(100);
+  EXPECT_EQ(bar.Min(), -300);
+  EXPECT_EQ(bar.MoveMin(), 0);
+
+  MoveMouse(At(10));
+  PressMouse();
+  MoveMouse(At(10 + 2 * 150));
+  EXPECT_EQ(bar.Position(), 150);
+  EXPECT_DOUBLE_EQ(bar.GetShownPosition(), 100 + 37.5 * std::atan(4 * 50 / 300.0));
+  ReleaseMouse();
+  EXPECT_EQ(bar.GetShownPosition(), 100);
+
+  bar.SetPosition(-1000);
+  EXPECT_DOUBLE_EQ(bar.GetShownPosition(), -37.5 * std::atan(4));
+}
+
+TEST(FlickMeter, MeasuresTheLastStretchAndForgetsItInAPause) {
+  FlickMeter meter;
+  EXPECT_EQ(meter.Speed(10, 1000), 0);
+  const std::uint32_t start = 0xFFFFFFF0;
+  meter.Record(0, start);
+  EXPECT_EQ(meter.Speed(10, start + 23), 0);
+  meter.Record(20, start + 30);
+  meter.Record(70, start + 40);  // too soon to count
+  meter.Record(80, start + 60);
+  EXPECT_DOUBLE_EQ(meter.Speed(100, start + 70), 80 / 40.0);
+  EXPECT_DOUBLE_EQ(meter.Speed(100, start + 180), 80 / 1250.0);
+}
+
+TEST_F(Scroller, AFlickCoastsAndDiesAway) {
+  bar.SetRange(0, 1e6);
+  bar.SetInertiaTime(1600);
+  Flick(100, 200);
+  const double first = bar.Position() - 200;
+  EXPECT_GT(first, 0);
+  StepAnimations(1);
+  EXPECT_NEAR(bar.Position() - 200 - first, first * std::pow(0.01, 0.01), 1e-9);
+  EXPECT_LT(FinishAnimations(), 1000);
+
+  Flick(500, 400);
+  EXPECT_LT(bar.Position(), 400);
+  bar.ChangePosition(300);
+  EXPECT_FALSE(IsAnimating());
+
+  const ScopedValue still(FancyAnimations, 0);
+  Flick(100, 200);
+  EXPECT_EQ(bar.Position(), 200);
+}
+
+TEST_F(Scroller, CoastingEndsWithinReachAndOnAPage) {
+  AddOptions({nbElastic, nbAutoElastic, nbSnapToPage});
+  bar.SetRange(0, 98);
+  bar.SetInertiaTime(1500);
+  Flick(10, 120);
+  EXPECT_TRUE(IsAnimating());
+  FinishAnimations();
+  EXPECT_EQ(bar.Position(), 98);
+
+  bar.SetPosition(36);
+  EXPECT_TRUE(bar.Release());
+  EXPECT_EQ(bar.Position(), 40);
+  bar.SetPageSize(0);
+  EXPECT_FALSE(bar.Release());
+}
+
+}  // namespace
+}  // namespace tidewell

@@ -1,0 +1,275 @@
+#include "controls/panels/vector_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../base/swatches.h"
+#include "controls/panels/panel_host.h"
+#include "core/base/scope_guard.h"
+#include "graphics/env/gui_settings.h"
+#include "graphics/env/quick_cursors.h"
+#include "platform/gui/pointer.h"
+
+namespace tidewell {
+namespace {
+
+class HostStage : public ControlStage, public TPanelHost {
+ public:
+  HostStage() : ControlStage(300, 200) {}
+
+  int FormOpacity() const override { return 128; }
+  void BeginCornerSizing(TControl&, const TMouseEvent&) override { ++Sizings; }
+
+  int Sizings = 0;
+};
+
+class VectorPanel : public testing::Test {
+ protected:
+  VectorPanel() {
+    panel.SetColor(TColor{0x806040});
+    panel.SetStyle(psSober);
+    child.SetColor(clWhite);
+    stage.ShowOnScreen();
+  }
+
+  void AddOptions(TQuickScrollBoxOptions options) {
+    panel.SetScrollOptions(panel.ScrollOptions() | options);
+  }
+  void AddCaption() {
+    panel.SetCaptionHeight(20);
+    AddOptions(sbCollapsible);
+  }
+  TPoint At(int x, int y) const { return panel.ClientToScreen({x, y}); }
+
+  // What was scrolled and repainted bit by bit is what a fresh picture shows.
+  void ExpectScreenIsFresh() {
+    FinishAnimations();
+    const auto picture = stage.Render();
+    for (int y = 0; y < 140; y += 5) {
+      for (int x = 0; x < 240; x += 7) {
+        ASSERT_EQ(stage.ShownAt(x, y), ColorAt(*picture, x, y)) << x << ", " << y;
+      }
+    }
+  }
+
+  const ScopedValue<int> noSmoothing{SmoothingFactor, 0};
+  HostStage stage;
+  TVectorPanel& panel = stage.Place<TVectorPanel>(TRect::Sized(20, 20, 200, 100));
+  Swatch& child = stage.PlaceIn<Swatch>(panel, TRect::Sized(100, 40, 40, 30));
+};
+
+TEST_F(VectorPanel, LaysOutTheScrollersThatItNeeds) {
+  const struct {
+    TPoint Max;
+    TQuickScrollBoxOptions Options;
+    TPoint Range;
+    TRect Row, Column, Visible;  // a hidden scroller's is empty
+  } cases[] = {
+      {{200, 100}, {}, {0, 0}, {}, {}, {0, 0, 200, 100}},
+      {{250, 50}, {}, {50, 0}, {0, 83, 200, 100}, {}, {0, 0, 200, 83}},
+      {{0, 150}, {}, {0, 50}, {}, {183, 0, 200, 100}, {0, 0, 183, 100}},
+      {{190, 110}, {}, {7, 27}, {0, 83, 200, 100}, {183, 0, 200, 83}, {0, 0, 183, 83}},
+      {{250, 90}, sbReversedPosition, {67, 7}, {0, 0, 200, 17}, {0, 17, 17, 100}, {17, 17, 200, 100}},
+  };
+  const auto shown = [](const TNumBar* bar) { return bar->Visible() ? bar->BoundsRect() : TRect{}; };
+  for (const auto& [max, options, range, row, column, visible] : cases) {
+    SCOPED_TRACE(max.Y);
+    panel.SetScrollOptions(options | sbAutoPadding);
+    panel.SetHMax(max.X);
+    panel.SetVMax(max.Y);
+    EXPECT_EQ((TPoint{panel.HScroller()->Max(), panel.VScroller()->Max()}), range);
+    EXPECT_EQ(shown(panel.HScroller()), row);
+    EXPECT_EQ(shown(panel.VScroller()), column);
+    EXPECT_EQ(panel.GetVisibleScrollRect(), visible);
+    EXPECT_EQ(ShrunkBy(panel.GetSizeRect(), panel.Padding()), visible);
+  }
+  EXPECT_EQ(panel.HScroller()->LinkedNumBar(), panel.VScroller());
+  auto& latecomer = stage.PlaceIn<TVectorPanel>(panel, {});
+  EXPECT_EQ(panel.WinControls().front(), &latecomer);
+}
+
+TEST_F(VectorPanel, TheContentFollowsTheScrollersWhateverMovesThem) {
+  AddCaption();
+  panel.SetHMax(400);
+  panel.SetVMax(300);
+  panel.SetHPos(60);
+  panel.SetVPos(1000);
+  EXPECT_EQ(panel.VPos(), 217);
+  panel.SetVPos(30);
+  EXPECT_EQ(child.BoundsRect().TopLeft(), (TPoint{40, 10}));
+  ExpectScreenIsFresh();
+  panel.SetHPos(20);
+  panel.SetVPos(5);
+  ExpectScreenIsFresh();
+
+  panel.SetWidth(407);
+  EXPECT_EQ(panel.HPos(), 10);
+  EXPECT_EQ(child.Left(), 90);
+  panel.SetVMax(-1);
+  EXPECT_EQ(panel.VScroller(), nullptr);
+  EXPECT_EQ(child.BoundsRect().TopLeft(), (TPoint{100, 40}));
+}
+
+TEST_F(VectorPanel, TheExtentCanFollowTheChildren) {
+  AddOptions(sbAutoHMax);
+  EXPECT_EQ(panel.HMax(), 140);
+  child.SetLeft(300);
+  panel.SetHPos(100);
+  EXPECT_EQ(panel.HMax(), 340);
+  EXPECT_EQ(panel.VMax(), -1);
+
+  stage.SetScale(2);
+  EXPECT_EQ(panel.HMax(), 680);
+  EXPECT_EQ(child.Left(), 600);
+  EXPECT_EQ(panel.HScroller()->BoundsRect(), (TRect{0, 166, 400, 200}));
+  child.Free();
+  EXPECT_EQ(panel.HMax(), -1);
+}
+
+TEST_F(VectorPanel, PansAndTakesTheWheel) {
+  panel.SetHMax(400);
+  panel.SetVMax(300);
+  AddOptions(sbPan);
+  MoveMouse(At(60, 60));
+  PressMouse(mbMiddle);
+  MoveMouse(At(35, 50));
+  EXPECT_EQ(panel.Cursor(), crSizeAll);
+  ReleaseMouse(mbMiddle);
+  MoveMouse(At(20, 20));
+  EXPECT_EQ((TPoint{panel.HPos(), panel.VPos()}), (TPoint{25, 10}));
+  EXPECT_EQ(panel.Cursor(), crDefault);
+
+  panel.SetFocus();
+  TurnWheel(-1);
+  EXPECT_EQ(panel.VPos(), 42);
+  panel.MouseWheel({ssAlt, -WHEEL_DELTA, {}});
+  EXPECT_EQ(panel.HPos(), 57);
+  ClickMouse(At(20, 70), mbX1);
+  EXPECT_GE(panel.VPos(), 74);
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+
+TEST_F(VectorPanel, GlidesAndSpringsBackEvenWithoutVisibleScrollers) {
+  const ScopedValue smoothing(SmoothingFactor, 128);
+  AddOptions(sbElastic);
+  panel.SetScrollerSize(0);
+  panel.SetVMax(300);
+  panel.VScroller()->ChangePosition(500);
+  EXPECT_LT(panel.VPos(), 200);
+  FinishAnimations();
+  EXPECT_EQ(panel.VPos(), 250);  // 200 + 300 / 8 × atan 4
+  panel.VScroller()->Release();
+  FinishAnimations();
+  EXPECT_EQ(child.Top(), 40 - 200);
+}
+
+TEST_F(VectorPanel, CollapsesToItsCaptionAndComesBack) {
+  AddCaption();
+  auto& field = stage.PlaceIn<TVectorPanel>(panel, {0, 50, 20, 70});
+  field.TabStop = true;
+  field.SetFocus();
+  panel.SetCursor(crCross);
+  MoveMouse(At(190, 10));
+  EXPECT_EQ(panel.Cursor(), crCollapse);
+
+  panel.MouseDown({mbLeft, {}, {190, 10}});
+  EXPECT_FALSE(field.Focused());
+  EXPECT_EQ(panel.Height(), 100 - Round(80 * (1 - std::pow(0.01, 16 / 300.0))));
+  FinishAnimations();
+  EXPECT_EQ(panel.Height(), 20);
+  EXPECT_EQ(panel.CaptionRect(), (TRect{-1, -1, 201, 21}));
+  EXPECT_EQ(child.Top(), 60);
+  ExpectScreenIsFresh();
+
+  AddOptions(sbCollapseArrowOnly);
+  ClickMouse(At(60, 10));
+  EXPECT_TRUE(panel.Collapsed());
+  EXPECT_EQ(panel.Cursor(), crCross);
+  panel.SetScrollOptions(sbCollapsible);
+  ClickMouse(At(80, 10));
+  ExpectScreenIsFresh();
+  EXPECT_EQ(panel.Height(), 100);
+  EXPECT_EQ(child.Top(), 40);
+  EXPECT_TRUE(field.Focused());
+}
+
+TEST_F(VectorPanel, KeepsItsCollapseThroughLoadingScalingAndAutoSize) {
+  const ScopedValue still(FancyAnimations, 1);
+  panel.Load([&] {
+    panel.SetCollapsed(true);
+    AddCaption();
+  });
+  EXPECT_EQ(panel.Height(), 20);
+  stage.SetScale(2);
+  EXPECT_EQ(panel.Height(), 40);
+  panel.SetCollapsed(false);
+  EXPECT_EQ(panel.Height(), 200);
+  EXPECT_EQ(child.Top(), 80);
+
+  panel.SetAutoSize(true);
+  EXPECT_EQ(panel.GetSizeRect(), (TRect{0, 0, 400, 140}));
+  panel.SetCollapsed(true);
+  EXPECT_EQ(panel.Height(), 40);
+  panel.SetCollapsed(false);
+  EXPECT_EQ(panel.Height(), 140);
+}
+
+TEST_F(VectorPanel, GlowsWhileItHasTheFocus) {
+  panel.SetStyle(psSoberFocus);
+  panel.SetFocus();
+  EXPECT_NE(stage.RenderedAt(18, 70), clWhite);
+  FinishAnimations();
+  EXPECT_EQ(stage.ShownAt(18, 70), clWhite);
+  stage.SetFocus();
+  FinishAnimations();
+  EXPECT_EQ(stage.ShownAt(18, 70), ControlStage::kBackColor);
+
+  panel.SetFocus();
+  panel.Free();
+  EXPECT_FALSE(IsAnimating());
+}
+
+TEST_F(VectorPanel, CanLeaveTheFocusAndTheKeysToItsParent) {
+  struct KeyTaker : TVectorPanel {
+    void WndProc(TMessage& message) override {
+      if (message.Msg != CN_KEYDOWN) return TVectorPanel::WndProc(message);
+      message.Result = message.WParam == 'A';
+    }
+  };
+  panel.SetParent(&stage.Place<KeyTaker>(stage.GetSizeRect()));
+  AddOptions(sbForwardKeys);
+  panel.SetFocus();
+  EXPECT_FALSE(panel.Focused());
+
+  std::vector<int> keys;
+  panel.OnKeyDown = [&](TControl&, TKeyEvent& event) { keys.push_back(event.Key); };
+  panel.Perform(WM_KEYDOWN, 'A');
+  panel.Perform(WM_KEYDOWN, 'B');
+  EXPECT_EQ(keys, std::vector<int>{'B'});
+}
+
+TEST_F(VectorPanel, TakesColoursAndSizingFromItsForm) {
+  child.SetParentColor(true);
+  panel.SetAlpha(128);
+  EXPECT_TRUE(panel.Transparent());
+  panel.SetScrollOptions(sbParentAlphaAlt);
+  EXPECT_EQ(panel.GetBackColor(), TColor{0xBF604830});  // three quarters
+  AddOptions(sbParentAlpha);
+  EXPECT_EQ(child.Color(), TColor{0x7F403020});
+  panel.SetAlpha(256);
+  EXPECT_FALSE(panel.Transparent());
+
+  panel.SetScrollOptions(sbFormSizer);
+  ClickMouse(At(183, 95));
+  ClickMouse(At(190, 90));
+  EXPECT_EQ(stage.Sizings, 1);
+
+  panel.Hide();
+  panel.SetShowDisabled(true);
+  EXPECT_EQ(panel.GetBackColor(), ControlStage::kBackColor.Opaque());
+}
+
+}  // namespace
+}  // namespace tidewell
