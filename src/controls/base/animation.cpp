@@ -65,6 +65,12 @@ int AnimElapsedFrames() { return timer ? timer->ElapsedFrames() : 1; }
 
 double AnimDecayFactor(int milliseconds) { return DecayFactor(AnimTimerPeriod(), milliseconds); }
 
+float ApproachLevel(float level, bool on, int milliseconds, double snap) {
+  const double target = on;
+  const double distance = (level - target) * AnimDecayFactor(milliseconds);
+  return static_cast<float>(std::abs(distance) <= snap ? target : target + distance);
+}
+
 float SmoothingCoefficient() { return smoothingCoefficient; }
 
 }  // namespace tidewell

@@ -37,6 +37,9 @@ int AnimElapsedFrames();
 // The factor per tick that shrinks a distance to 1 % in this time; 0 for a time below 1.
 double AnimDecayFactor(int milliseconds);
 
+// One such tick of a level's way to 1 or to 0. It arrives once it is within `snap`.
+float ApproachLevel(float level, bool on, int milliseconds, double snap);
+
 // The share of the remaining distance that a smoothed value covers in a frame; 1 is no smoothing.
 float SmoothingCoefficient();
 

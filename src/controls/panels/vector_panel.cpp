@@ -28,12 +28,6 @@ constexpr int kGlowMs = 300;
 constexpr float kCollapseSnap = 1.0f / 4096;
 constexpr float kGlowSnap = 1.0f / 256;
 
-// One tick of a level's way to 0 or 1.
-float Approach(float level, bool target, int milliseconds, float snap) {
-  const auto distance = static_cast<float>((level - target) * AnimDecayFactor(milliseconds));
-  return target + (std::abs(distance) <= snap ? 0 : distance);
-}
-
 }  // namespace
 
 TCustomVectorPanel::TCustomVectorPanel() {
@@ -226,7 +220,7 @@ void TCustomVectorPanel::HandOnFocus() {
 
 void TCustomVectorPanel::CollapseTick() {
   const float level =
-      Approach(collapseLevel_, collapsed_, collapsed_ ? kCloseMs : kOpenMs, kCollapseSnap);
+      ApproachLevel(collapseLevel_, collapsed_, collapsed_ ? kCloseMs : kOpenMs, kCollapseSnap);
   if (level == collapsed_)
     UnregisterAnimCallback(MethodOf<&TCustomVectorPanel::CollapseTick>(this));
   SetCollapseLevel(level);
@@ -269,7 +263,8 @@ void TCustomVectorPanel::FitToChildren() {
 
 void TCustomVectorPanel::FocusTick() {
   const bool focused = Focused();
-  focusLevel_ = CannotAnimate(*this) ? focused : Approach(focusLevel_, focused, kGlowMs, kGlowSnap);
+  focusLevel_ =
+      CannotAnimate(*this) ? focused : ApproachLevel(focusLevel_, focused, kGlowMs, kGlowSnap);
   if (focusLevel_ == focused)
     UnregisterAnimCallback(MethodOf<&TCustomVectorPanel::FocusTick>(this));
   if (style_ == psSoberFocus) InvalidateQuickWindow(*this);

@@ -132,12 +132,10 @@ void TNoPaintSelector::AnimateCells() {
   bool moved = false;
   for (int index = 0; IsCached(index); ++index) {
     const bool selected = index == Value();
-    const double target = selected;
-    double distance = cache_[index].Level - target;
-    if (distance == 0) continue;
-    distance *= AnimDecayFactor(selected ? kSelectMs : kDeselectMs);
-    if (std::abs(distance) <= kLevelArrived) distance = 0;
-    SetCellLevel(index, static_cast<float>(target + distance));
+    const float level = cache_[index].Level;
+    if (level == selected) continue;
+    SetCellLevel(index,
+                 ApproachLevel(level, selected, selected ? kSelectMs : kDeselectMs, kLevelArrived));
     moved = true;
   }
   if (!moved) UnregisterAnimCallback(MethodOf<&TNoPaintSelector::AnimateCells>(this));

@@ -42,9 +42,7 @@ constexpr Translucency kOverGlass{250, 8};
 constexpr Translucency kOverBlurredGlass{234, 20};
 
 float Faded(float level, bool rising, FadeTimes times) {
-  const float target = rising;
-  const double distance = (level - target) * AnimDecayFactor(rising ? times.RiseMs : times.FallMs);
-  return std::abs(distance) <= kSettled ? target : static_cast<float>(target + distance);
+  return ApproachLevel(level, rising, rising ? times.RiseMs : times.FallMs, kSettled);
 }
 
 }  // namespace

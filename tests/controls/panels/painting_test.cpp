@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "controls/panels/scroller_buttons.h"
 #include "controls/panels/vector_panel.h"

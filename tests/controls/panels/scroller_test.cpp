@@ -25,7 +25,7 @@ TEST_F(Scroller, KeepsThePositionInItsRange) {
     TNumBarOptions Options;
     double Given, Stored;
   } cases[] = {
-      {{}, -1, 0},         {{}, 100.5, 100},      {{}, 12.25, 12.25},    {nbInteger, 12.6, 13},
+      {{}, -1, 0},          {{}, 100.5, 100},      {{}, 12.25, 12.25},    {nbInteger, 12.6, 13},
       {nbEndless, -1, 100}, {nbEndless, 100.5, 0}, {nbEndless, 100, 100},
   };
   for (const auto& [options, given, stored] : cases) {

@@ -1,9 +1,9 @@
 #include "controls/panels/vector_panel.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../base/swatches.h"
 #include "controls/panels/panel_host.h"
@@ -71,9 +71,16 @@ TEST_F(VectorPanel, LaysOutTheScrollersThatItNeeds) {
       {{250, 50}, {}, {50, 0}, {0, 83, 200, 100}, {}, {0, 0, 200, 83}},
       {{0, 150}, {}, {0, 50}, {}, {183, 0, 200, 100}, {0, 0, 183, 100}},
       {{190, 110}, {}, {7, 27}, {0, 83, 200, 100}, {183, 0, 200, 83}, {0, 0, 183, 83}},
-      {{250, 90}, sbReversedPosition, {67, 7}, {0, 0, 200, 17}, {0, 17, 17, 100}, {17, 17, 200, 100}},
+      {{250, 90},
+       sbReversedPosition,
+       {67, 7},
+       {0, 0, 200, 17},
+       {0, 17, 17, 100},
+       {17, 17, 200, 100}},
   };
-  const auto shown = [](const TNumBar* bar) { return bar->Visible() ? bar->BoundsRect() : TRect{}; };
+  const auto shown = [](const TNumBar* bar) {
+    return bar->Visible() ? bar->BoundsRect() : TRect{};
+  };
   for (const auto& [max, options, range, row, column, visible] : cases) {
     SCOPED_TRACE(max.Y);
     panel.SetScrollOptions(options | sbAutoPadding);
