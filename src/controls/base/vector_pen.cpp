@@ -52,7 +52,11 @@ const VectorPen& VectorPen::Begin(TPointF start) const {
 
 const VectorPen& VectorPen::BeginCircle(TPointF center, float radius) const {
   renderer_.BeginPath();
-  if (radius > 0) renderer_.AddEllipse(center.X, center.Y, radius, radius, Winding::Clockwise);
+  return AddCircle(center, radius, Winding::CounterClockwise);
+}
+
+const VectorPen& VectorPen::AddCircle(TPointF center, float radius, Winding winding) const {
+  if (radius > 0) renderer_.AddEllipse(center.X, center.Y, radius, radius, winding);
   return *this;
 }
 

@@ -100,7 +100,8 @@ class VectorPen {
 
   // Paths
   const VectorPen& Begin(TPointF start) const;
-  const VectorPen& BeginCircle(TPointF center, float radius) const;
+  const VectorPen& BeginCircle(TPointF center, float radius) const;  // anticlockwise
+  const VectorPen& AddCircle(TPointF center, float radius, Winding winding) const;
   const VectorPen& LineTo(TPointF end) const;
   const VectorPen& QuadraticTo(TPointF control, TPointF end) const;
   const VectorPen& CubicTo(TPointF firstControl, TPointF secondControl, TPointF end) const;

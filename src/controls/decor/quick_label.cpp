@@ -35,11 +35,6 @@ TRect RoundedOutward(const TRectD& rect) {
           Round(rect.Right + kAlmostHalfDouble), Round(rect.Bottom + kAlmostHalfDouble)};
 }
 
-TRect Enclosing(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 TQuickLabel::TQuickLabel() {
@@ -139,7 +134,7 @@ TRect TQuickLabel::TextExtent() {
 
 void TQuickLabel::UpdatePaintExtent() {
   const TRect text = TextExtent();
-  const TRect extent = options_.Has(loTransparent) ? text : Enclosing(text, GetSizeRect());
+  const TRect extent = options_.Has(loTransparent) ? text : Enclosure(text, GetSizeRect());
   if (extent == extent_) return;
   InvalidateControl();
   extent_ = extent;

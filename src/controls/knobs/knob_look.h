@@ -102,6 +102,7 @@ struct TKnobLook {
     StartAngle = (1.5f - gap) * kPi;
     EndAngle = (1.5f + gap) * kPi;
   }
+  constexpr bool HasGauge() const { return RailStyle == VWR_Gauge || RailStyle == VWR_FlatGauge; }
   constexpr bool IsFullCircle() const { return StartAngle == EndAngle; }
   constexpr float Sweep() const { return 2 * kPi - (EndAngle - StartAngle); }
   constexpr float AngleAt(float position) const { return StartAngle - position * Sweep(); }

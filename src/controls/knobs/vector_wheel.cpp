@@ -22,9 +22,7 @@ TColor AutoOutline(const TKnobLook& look, TColor railColor, TColor backColor) {
   constexpr int kOnGauge = 90;
   constexpr int kOfGear = 100;
   if (look.GearStyle != VWG_None) return ContrastShadow(look.GearColor, backColor, kOfGear, kSoft);
-  if (look.RailStyle == VWR_Gauge || look.RailStyle == VWR_FlatGauge) {
-    return ContrastShadow(look.CapColor, railColor, kSoft, kOnGauge);
-  }
+  if (look.HasGauge()) return ContrastShadow(look.CapColor, railColor, kSoft, kOnGauge);
   return ContrastShadow(look.CapColor, backColor, kSoft, kSoft);
 }
 

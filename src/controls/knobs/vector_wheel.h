@@ -7,6 +7,8 @@
 
 namespace tidewell {
 
+struct KnobPose;
+
 // Clockwise, so From is the larger angle.
 struct TKnobArc {
   float From = 0;
@@ -78,6 +80,10 @@ class TVectorWheel : public TBaseVectorWheel {
   bool IsNearCircle(TPoint pos) const;
   void UpdateAutoGearOutColor();
   void FitRaisedCap();
+
+  // knob_painter.cpp
+  KnobPose Pose(TColor fillColor) const;
+  std::optional<KnobPose> AdjustedPose();  // by the two events; nothing if one destroys the knob
   TRect MeasureOutsideRect();  // the size rectangle, and all that Paint() draws beyond it
 
   TKnobLook look_;

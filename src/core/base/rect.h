@@ -33,6 +33,12 @@ constexpr TRect Intersection(const TRect& a, const TRect& b) {
   return RectIsEmpty(common) ? TRect::Sized(common.Left, common.Top, 0, 0) : common;
 }
 
+// The smallest rectangle around both.
+constexpr TRect Enclosure(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
 // Each edge of a rectangle of real numbers, moved to the nearest pixel boundary.
 TRect RoundedRect(const auto& rect) {
   return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)};
