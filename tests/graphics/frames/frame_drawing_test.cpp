@@ -5,6 +5,7 @@
 
 #include "graphics/dib/dib_scopes.h"
 #include "graphics/frames/arrow.h"
+#include "graphics/frames/gdi_drawing.h"
 #include "graphics/frames/pixel_frames.h"
 #include "graphics/frames/vector_frames.h"
 #include "platform/gui/canvas.h"
@@ -131,6 +132,27 @@ TEST(VectorFrames, ABlackFaceKeepsItsBorder) {
   EXPECT_EQ(sheet.Level(30, 0), 0);
 }
 
+// Its halves are thinner than their rims are deep, and their long sides all but parallel.
+TEST(VectorFrames, AFlatPadGrowsNoSpikes) {
+  Sheet sheet;
+  TBtnFrameParams params = Frame(FS_Pad2Color, bsSingle);
+  params.Corners = AllCorners(BC_Bean_V);
+  params.Rect = {12, 12, 42, 22};
+  DrawBtnFrame(params, sheet);
+  sheet.FillRectAlpha({11, 11, 43, 23}, ToPixel(kGround));
+  EXPECT_EQ(sheet.Picture(80, 50, {{0xA0, '.'}}).find('?'), std::string::npos);
+}
+
+TEST(VectorFrames, CanFollowThePathThatTheRendererHolds) {
+  Sheet sheet;
+  sheet.GetRenderer().AddEllipse(15, 15, 10, 10, Winding::Clockwise);
+  TBtnFrameParams params = Frame(FS_SoberPlain, bsNone);
+  params.Corners = kCornersOfCurrentPath;
+  DrawBtnFrame(params, sheet);
+  EXPECT_EQ(sheet.Level(15, 15), kFace.Green());
+  EXPECT_EQ(sheet.Level(40, 15), kGround.Green());
+}
+
 TEST(PixelFrames, MatchTheirPictures) {
   const std::map<int, char> letters{{0xA0, '.'}, {0, '#'},   {128, 'c'}, {88, 'D'},  {168, 'L'},
                                     {198, '*'},  {194, '*'}, {116, 'd'}, {138, 'l'}, {150, '+'},
@@ -160,6 +182,11 @@ TEST(PixelFrames, MatchTheirPictures) {
   GdiFlush();
   EXPECT_EQ(onBitmap.Picture(5, 5, letters), "DDDDL D###L D#.#L D###L LLLL* ");
   EXPECT_EQ(onCanvas.Picture(5, 5, letters), onBitmap.Picture(5, 5, letters));
+
+  FrameFillRect(onCanvas.GetCanvas(), {0, 0, 5, 5}, clBlack, kFace);
+  DrawCanvas3DEdges(onCanvas.GetCanvas(), {1, 1, 4, 4}, kShades.Lighter, kShades.Darker);
+  GdiFlush();
+  EXPECT_EQ(onCanvas.Picture(5, 5, letters), "##### #LLD# #LcD# #DDD# ##### ");
 }
 
 TEST(Arrow, PointsAtItsAngleFromABaseOnAPixelEdge) {

@@ -127,16 +127,21 @@ bool Stroker::DropSwallowedSegments(double distance) {
   return segments_.size() < count;
 }
 
-// Whether the loop is convex and too small to hold anything at that distance inside it.
-bool Stroker::Vanishes(double distance) const {
-  bool swallowed = false;
+bool Stroker::HasSwallowedSegment(double distance) const {
+  for (std::size_t i = 0; i < segments_.size(); ++i) {
+    if (LoopSlack(i, distance) < 0) return true;
+  }
+  return false;
+}
+
+// Whether the loop is convex, and `distance` leads into it.
+bool Stroker::ClosesAtEveryCorner(double distance) const {
   for (std::size_t i = 0; i < segments_.size(); ++i) {
     const Segment& next = i + 1 < segments_.size() ? segments_[i + 1] : segments_.front();
     const double turn = Cross(segments_[i].Direction, next.Direction);
     if ((distance > 0 ? turn : -turn) > kStraight) return false;
-    swallowed = swallowed || LoopSlack(i, distance) < 0;
   }
-  return swallowed;
+  return true;
 }
 
 void Stroker::FollowLoop(std::span<const Vec2> points, bool reversed, double distance) {
@@ -144,7 +149,11 @@ void Stroker::FollowLoop(std::span<const Vec2> points, bool reversed, double dis
   if (segments_.size() < 2) return;
   for (int round = 0; round < kMaxDropRounds && DropSwallowedSegments(distance); ++round) {
   }
-  if (Vanishes(distance)) return;
+  if (HasSwallowedSegment(distance)) {
+    if (ClosesAtEveryCorner(distance)) return;  // too small to hold anything that far inside
+    // The outline has to go by way of some corners, and the new ones may lie far outside the shape.
+    LoadSegments(points, true, reversed);
+  }
 
   const Segment* from = &segments_.back();
   bool fromFits = LoopSlack(segments_.size() - 1, distance) >= 0;

@@ -43,7 +43,8 @@ class Stroker {
 
   void LoadSegments(std::span<const Vec2> points, bool closed, bool reversed);
   bool DropSwallowedSegments(double distance);
-  bool Vanishes(double distance) const;
+  bool HasSwallowedSegment(double distance) const;
+  bool ClosesAtEveryCorner(double distance) const;
 
   void FollowLoop(std::span<const Vec2> points, bool reversed, double distance);
   void FollowLine(double distance);
