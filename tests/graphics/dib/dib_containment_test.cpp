@@ -2,6 +2,8 @@
 // that may be missing, and leaves nothing behind.
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <set>
 
 #include "bitmap_testing.h"
@@ -173,6 +175,30 @@ TEST(DibContainment, NothingLeavesTheImagesAtAnyDepthEvenWithTooWideAClip) {
       DrawEverything(empty, *source);
       DrawEverything(*dest, empty);
     }
+  }
+}
+
+// What a division by an empty range or a zero size would hand to the shapes.
+TEST(DibContainment, ShapesAndFadesTakeAnyNumbers) {
+  constexpr float kNumbers[] = {NAN, INFINITY, -INFINITY, 3e38f, -3e9f, 1e-30f, 0, -1, 1, 7.5f, 20};
+  std::minstd_rand random;
+  const auto any = [&] { return kNumbers[random() % std::size(kNumbers)]; };
+  FencedPixels pixels;
+  for (int round = 0; round < 2000; ++round) {
+    const auto dest = pixels.Wrap(round % 2 ? 24 : 32);
+    const RingSegments segments{3,    static_cast<SegmentFlag>(random() % 64), any(), any(), any(),
+                                any()};
+    dest->DrawLineAA(any(), any(), any(), any(), any(), kInk, {255, 100}, any());
+    dest->DrawRingAA(any(), any(), any(), any(), kInk, any());
+    dest->DrawSegmentedRingAA(any(), any(), any(), any(), kInk, any(), segments);
+    dest->DrawSoftDiscAA(any(), any(), any(), any(), kInk, any(), any());
+    dest->DrawSoftSpot(any(), any(), any(), any(), kInk, any(), any());
+    dest->DrawRadialShade(any(), any(), any(), any(), kInk, any(), true);
+    dest->FillEllipseHighlight(kEverywhere, any(), any(), any(), any(), kInk, any());
+    dest->FillRectF({any(), any(), any(), any()}, kInk, 200, CoverageCurve::Heavy);
+    dest->MultiplyOpacity(kEverywhere, any());
+    dest->SetRendererGradientAlpha(PaintSlot::Fill, {}, any(), any(), any(),
+                                   RampFlags::Exponential);
   }
 }
 
