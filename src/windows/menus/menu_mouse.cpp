@@ -1,5 +1,6 @@
 // The mouse in an open menu. It goes by screen points, whichever window a message was meant for.
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -52,8 +53,12 @@ void MoveCursorOnto(HWND window, const TRect& item) {
 void MenuTracker::ForgetDragStart() { SetLastClickPoint(kNowhere, kNowhere); }
 
 void MenuTracker::MenuMouseMessage(const MSG& message) {
-  for (const Window* window : windows_) {
-    if (IsChild(window->WindowHandle(), message.hwnd)) return void(DispatchMessageW(&message));
+  const auto isParent = [&](const Window* menu) {
+    return IsChild(menu->WindowHandle(), message.hwnd);
+  };
+  if (std::ranges::any_of(windows_, isParent)) {
+    DispatchMessageW(&message);  // to a scroll bar
+    return;
   }
   if (message.message == WM_LBUTTONUP || message.message == WM_RBUTTONUP) {
     SetCaptureControl(nullptr);
@@ -156,7 +161,10 @@ void MenuTracker::ClickedOutside(const MSG& message) {
 void MenuTracker::TurnWheel(int delta) {
   if (!Options().Has(poScrollOnMouseWheel)) return;
   const Weak window(windows_.back());
-  if (window->ScrollBar().Visible()) return void(window->ScrollBar().MouseWheel({.Delta = delta}));
+  if (window->ScrollBar().Visible()) {
+    window->ScrollBar().MouseWheel({.Delta = delta});
+    return;
+  }
 
   MenuKeyMessage(WM_KEYDOWN, delta < 0 ? VK_DOWN : VK_UP);
   if (Holds(window) && window->Highlighted()) {
@@ -179,7 +187,7 @@ void MenuTracker::StopSubmenuTimer() {
 void MenuTracker::SubmenuTimerElapsed() {
   TMenuItem* item = pendingItem_.get();
   StopSubmenuTimer();
-  Window* window = WindowListing(item);
+  Window* window = FindMenuWindow(item);
   if (!window) return;
   item->Count() > 0 && IsSelectable(*item) ? OpenSubmenu(*window, *item)
                                            : CloseDeeperWindows(*window);

@@ -94,7 +94,7 @@ bool MenuTracker::Holds(const Weak<Window>& window) const {
   return window && std::ranges::count(windows_, window.get()) > 0;
 }
 
-MenuTracker::Window* MenuTracker::WindowListing(const TMenuItem* item) const {
+MenuTracker::Window* MenuTracker::FindMenuWindow(const TMenuItem* item) const {
   for (Window* window : windows_) {
     if (window->Layout().IndexOf(item) >= 0) return window;
   }
@@ -195,7 +195,7 @@ void MenuTracker::CloseDeeperWindows(Window& window) {
 void MenuTracker::SetHotWindow(Window& window) {
   if (hotWindow_ == &window) return;
   hotWindow_ = &window;
-  if (WindowListing(pendingItem_.get()) != &window) StopSubmenuTimer();
+  if (FindMenuWindow(pendingItem_.get()) != &window) StopSubmenuTimer();
 
   // On its way here the pointer may have crossed other items of the windows behind.
   for (const auto& behind : Snapshot(windows_)) {
@@ -221,7 +221,7 @@ void MenuTracker::UpdateWindowAlphas() {
 }
 
 void MenuTracker::ActivateMenuItem(TMenuItem& item, TShiftState shift) {
-  Window* window = WindowListing(&item);
+  Window* window = FindMenuWindow(&item);
   if (!window || !IsSelectable(item)) return;
 
   if (item.Count() > 0) {
@@ -246,7 +246,7 @@ void MenuTracker::ActivateMenuItem(TMenuItem& item, TShiftState shift) {
 
 void MenuTracker::Choose(TMenuItem& item) {
   menu_.PostMenuCommand(item);
-  if (Window* window = WindowListing(&item); window && !menu_.Dragging()) {
+  if (Window* window = FindMenuWindow(&item); window && !menu_.Dragging()) {
     window->FlashChosenItem(item);
   }
   Close();

@@ -61,8 +61,8 @@ class MenuTracker : public TComponent {
  private:
   using OwnedHook = Owned<HHOOK, UnhookWindowsHookEx>;
 
-  bool Holds(const Weak<Window>& window) const;
-  Window* WindowListing(const TMenuItem* item) const;
+  bool Holds(const Weak<Window>& window) const;         // no handler has closed it
+  Window* FindMenuWindow(const TMenuItem* item) const;  // that lists it
   Window* WindowAt(TPoint screenPos) const;
   void OpenMenuWindow(TMenuItem& item, TPoint at, int level);
   Window& AddWindow(TMenuItem& item, int level);

@@ -43,7 +43,8 @@ TRect RoomFor(const TQuickPopupMenu& menu, TPopupAlign side, int border) {
              area.Right - kWorkAreaMargins.Right,
              area.Bottom - kWorkAreaMargins.Bottom - 2 * border};
   if (const auto* bar = dynamic_cast<const TNewMenu*>(menu.PopupComponent.get())) {
-    side == Popup_Top ? room.Bottom -= bar->Height() : room.Top += bar->Height();
+    room.Bottom -= bar->Height();
+    if (side != Popup_Top) room = room.Offset(0, bar->Height());
   }
   return room;
 }
@@ -309,6 +310,7 @@ void TQuickPopupMenuWindow::PaintMenuItem(TDIB& bitmap, const MenuRow& row, cons
     ItemColors = painter.Colors();
     OwnerDraw(item, painter.ContentRect());
     if (!alive || !row.Item) return;
+    bitmap.SetAlphaOpaque(rect);  // GDI leaves an alpha of 0, which on glass is a hole
   } else {
     painter.Content();
   }

@@ -15,9 +15,11 @@ class HookProbe {
  public:
   // `trigger` makes the system call the hooks.
   explicit HookProbe(std::function<void()> trigger) : trigger_(std::move(trigger)) {}
-  bool SeesAnotherHook() const { return Depth() > alone_; }
+  bool SeesAnotherHook() const { return Depth() > alone_ + kFrameAlignment; }
 
  private:
+  static constexpr int kFrameAlignment = 128;
+
   static std::intptr_t StackPointer() {
     return reinterpret_cast<std::intptr_t>(__builtin_frame_address(0));
   }
@@ -26,19 +28,15 @@ class HookProbe {
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
   [[gnu::noinline]] std::intptr_t Depth() const {
-    constexpr int kAlignment = 128;  // of the system's own frames
     trigger_();
-    return StackPointer() - reached_ + (alone_ ? 0 : kAlignment);
+    return StackPointer() - reached_;
   }
 
   static inline std::intptr_t reached_ = 0;
   Owned<HHOOK, UnhookWindowsHookEx> hook_{
       SetWindowsHookExW(Kind, Hook, nullptr, GetCurrentThreadId())};
   std::function<void()> trigger_;
-  std::intptr_t alone_ = 0;
-
- public:
-  void Calibrate() { alone_ = Depth(); }
+  std::intptr_t alone_ = Depth();
 };
 
 class MenuClosing : public MenuTest {
@@ -71,8 +69,6 @@ TEST_F(MenuClosing, EveryWayLeavesNoHookAndNoWindow) {
     for (MSG message; PeekMessageW(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);) {
     }
   });
-  sent.Calibrate();
-  mouse.Calibrate();
 
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"choice", [&] { Click(At(Item(0))); }},

@@ -4,6 +4,7 @@
 #include "core/base/optional_functions.h"
 #include "core/base/scope_guard.h"
 #include "platform/gui/application.h"
+#include "plugin/start_up.h"
 #include "windows/menus/menu_testing.h"
 
 namespace tidewell {
@@ -273,7 +274,6 @@ TEST_F(MenuWindow, TheChosenItemFadesAwayWhereTheDesktopCanShowIt) {
     const TRect item = Window().ItemRect(&Item(1));
     const Weak copy = choose(1);
     EXPECT_FALSE(QuickMenuIsOpen());
-    EXPECT_EQ(copy->Owner(), &Application()) << "which frees it first at shut-down";
     RECT shape{};
     GetWindowRgnBox(copy->WindowHandle(), &shape);
     EXPECT_EQ(FromWin32(shape), item);
@@ -286,6 +286,25 @@ TEST_F(MenuWindow, TheChosenItemFadesAwayWhereTheDesktopCanShowIt) {
     co_await Pause{};
     EXPECT_FALSE(copy);
   });
+}
+
+TEST(FadingCopy, OutlivesItsMenuButNotTheShutDown) {
+  HWND copy = nullptr;
+  {
+    const Composed desktop;
+    TQuickPopupMenu menu;
+    TMenuItem& item = AddQuickMenuItem(menu.Items(), -1, L"Chosen");
+    const ScopedValue choose(Application().OnIdle, [&](bool&) {
+      copy = MenuTracker::Current()->Windows().front()->WindowHandle();
+      MenuTracker::Current()->ActivateMenuItem(item);
+    });
+    menu.Popup(400, 300);
+  }
+  EXPECT_TRUE(IsWindowVisible(copy));
+  const Weak window(FindControl(copy));
+  ShutDown();
+  EXPECT_FALSE(window || IsWindow(copy));
+  StartUp();
 }
 
 }  // namespace
