@@ -1,6 +1,7 @@
 #include "plugin/native_plug.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "controls/base/animation.h"
 #include "core/base/arithmetic.h"
@@ -9,8 +10,10 @@
 #include "core/dsp/value_text.h"
 #include "platform/gui/form.h"
 #include "platform/gui/menus.h"
+#include "plugin/editor_capture.h"
 #include "plugin/exception_barrier.h"
 #include "plugin/plug_helper.h"
+#include "windows/menus/popup_menu.h"
 
 namespace tidewell {
 namespace {
@@ -46,20 +49,33 @@ void TNativeNolvoPlug::Withdraw() {
   editorForm_.reset();
 }
 
-std::int64_t TNativeNolvoPlug::OnHostMessage(TPlugMessage id, std::int32_t /*index*/,
+std::int64_t TNativeNolvoPlug::OnHostMessage(TPlugMessage id, std::int32_t index,
                                              std::int64_t value) noexcept {
   return ExceptionBarrier([&]() -> std::int64_t {
-    if (id == PLUGMSG_ShowEditor) {
-      PlugHelper().SetEditorShown(*this, value != 0);
-      SetEditorTimer(value != 0);
+    switch (id) {
+      case PLUGMSG_ShowEditor:
+        PlugHelper().SetEditorShown(*this, value != 0);
+        SetEditorTimer(value != 0);
+        return 0;
+      case PLUGMSG_MenuNavigate: return QuickMenuNavigate(index, Saturated(value));
+      case PLUGMSG_EditorImage:
+        if (auto* request = reinterpret_cast<TEditorImageRequest*>(value);
+            request && request->Width == 0) {
+          CaptureEditorImage(FindControl(EditorHandle), *request);
+        }
+        return 0;
+      default: return 0;
     }
-    return 0;
   });
 }
 
 std::int32_t TNativeNolvoPlug::OnHostEvent(TPlugEvent id, std::int32_t value) noexcept {
   if (id == PLUGEVT_Stored) HostEvent1Value = value;
   return 0;
+}
+
+int TNativeNolvoPlug::Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 void TNativeNolvoPlug::SetEditorTimer(bool enable) {

@@ -73,6 +73,9 @@ class TNativeNolvoPlug : public TNolvoPlug {
   TNativeNolvoPlug(std::int64_t tag, TPlugHost& host);
   virtual ~TNativeNolvoPlug();  // behind the table positions that the host knows
 
+  // A message's value as an int. A wild one stays wild, so that it is known for one.
+  static int Saturated(std::int64_t value);
+
   // A subclass builds it, last of all. It is freed first, so its handlers find the subclass whole.
   std::unique_ptr<TCustomForm> editorForm_;
 

@@ -13,6 +13,7 @@
 #include "core/base/scope_guard.h"
 #include "core/base/shared_library.h"
 #include "core/ipp/ipp_library.h"
+#include "editor/synth_res_module.h"
 #include "graphics/dib/bitmap_setup.h"
 #include "graphics/dib/pixel_kernels.h"
 #include "graphics/dib/renderer_factory.h"
@@ -70,7 +71,8 @@ constexpr Step kSteps[] = {
     {InitSkinnedForms},
     {InitQuickPopup, DoneQuickPopup},
 
-    // The plug-in framework
+    // The editor and the plug-in framework
+    {nullptr, FreeSynthResModule},
     {CreatePlugHelper, FreePlugHelper},
     {nullptr, FreeApplicationForms},
 };

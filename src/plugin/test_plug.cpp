@@ -1,12 +1,11 @@
 #include "plugin/test_plug.h"
 
-#include <algorithm>
 #include <bit>
-#include <climits>
 
 #include "core/base/win32.h"
 #include <objidl.h>
 
+#include "editor/synth_editor_form.h"
 #include "plugin/exception_barrier.h"
 
 namespace tidewell {
@@ -17,11 +16,6 @@ constexpr TPlugInfo kInfo{.InterfaceVersion = 1,
                           .ShortName = "Tidewell",
                           .Flags = 0x00400000,
                           .ParamCount = kParamCount};
-
-// A wild value stays wild, so that the engine knows it for one.
-int Saturated(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
 
 // A stream may deliver in pieces.
 bool ReadWhole(IStream& stream, std::span<std::byte> rest) {
@@ -38,6 +32,7 @@ bool ReadWhole(IStream& stream, std::span<std::byte> rest) {
 
 TTestPlug::TTestPlug(std::int64_t tag, TPlugHost& host) : TNativeNolvoPlug(tag, host) {
   Info = &kInfo;
+  editorForm_ = std::make_unique<TSynthEditorForm>(static_cast<EditorPlug&>(*this));
   engine_.RefreshEditor();
   SendToHost(HOSTMSG_EndCreate, 0, 1);
 }
@@ -51,6 +46,7 @@ std::int64_t TTestPlug::OnHostMessage(TPlugMessage id, std::int32_t index,
 
 void TTestPlug::HandleMessage(TPlugMessage id, std::int64_t value) {
   switch (id) {
+    case PLUGMSG_ShowEditor: EditorHandle = Editor().ShowIn(reinterpret_cast<HWND>(value)); break;
     case PLUGMSG_RenderFlags:
       engine_.SetForcedOversampling(value & kRenderForceOversampling);
       break;
@@ -94,6 +90,24 @@ std::int32_t TTestPlug::AccessParameter(std::int32_t index, std::int32_t value,
 void TTestPlug::RenderEffect(const TStereoFrame32* source, TStereoFrame32* dest,
                              std::int32_t length) noexcept {
   engine_.RenderEffect(source, dest, length);
+}
+
+TSynthEditorForm& TTestPlug::Editor() const { return static_cast<TSynthEditorForm&>(*editorForm_); }
+
+void TTestPlug::SetKnobValue(ParamKind kind, int value) { Editor().SetKnobValue(kind, value); }
+void TTestPlug::SetOversamplingButton(bool down) { Editor().SetOversamplingButton(down); }
+void TTestPlug::LoadBankControls() { Editor().LoadBankControls(); }
+void TTestPlug::UpdateEnableButtons() { Editor().UpdateEnableButtons(); }
+void TTestPlug::UpdateRoutingIndicators() { Editor().UpdateRoutingIndicators(); }
+void TTestPlug::RepaintBankSelector() { Editor().RepaintBankSelector(); }
+
+void TTestPlug::FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,
+                                  const TNotifyEvent& onClick) const {
+  TNativeNolvoPlug::FillHostMenuItems(menu, paramIndex, keepCount, onClick);
+}
+
+void TTestPlug::HostMenuItemClicked(int paramIndex, int number) {
+  SendToHost(HOSTMSG_MenuItemClicked, paramIndex, number);
 }
 
 }  // namespace tidewell

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "core/engine/delay_engine.h"
+#include "editor/editor_plug.h"
 #include "plugin/native_plug.h"
 
 namespace tidewell {
 
-// The delay as the host sees it. It only joins the engine to the framework: it turns the host's
-// operations into the engine's, and is the engine's lock and its way to the editor.
-class TTestPlug final : public TNativeNolvoPlug, private ProcessingLock, private EngineEditor {
+class TSynthEditorForm;
+
+// The delay as the host sees it. It only joins the host, the engine and the editor, each of which
+// knows the others through a narrow interface.
+class TTestPlug final : public TNativeNolvoPlug,
+                        private ProcessingLock,
+                        private EngineEditor,
+                        private EditorPlug {
  public:
   TTestPlug(std::int64_t tag, TPlugHost& host);
 
@@ -23,10 +29,27 @@ class TTestPlug final : public TNativeNolvoPlug, private ProcessingLock, private
                     std::int32_t length) noexcept override;
 
  private:
+  // For the engine.
   void LockProcessing() override { Host->LockProcessing(); }
   void UnlockProcessing() override { Host->UnlockProcessing(); }
+  void SetKnobValue(ParamKind kind, int value) override;
+  void SetOversamplingButton(bool down) override;
+  void LoadBankControls() override;
+  void UpdateEnableButtons() override;
+  void UpdateRoutingIndicators() override;
+  void RepaintBankSelector() override;
+
+  // For the editor.
+  DelayEngine& Engine() override { return engine_; }
+  void ParamEdited(int index, int value) override { Host->ParamEdited(Tag, index, value); }
+  void FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,
+                         const TNotifyEvent& onClick) const override;
+  void HostMenuItemClicked(int paramIndex, int number) override;
+
+  // For both.
   void PostHintText(std::string_view text) override { TNativeNolvoPlug::PostHintText(text); }
 
+  TSynthEditorForm& Editor() const;
   void HandleMessage(TPlugMessage id, std::int64_t value);
   void SaveState(IStream& stream) const;
   void LoadState(IStream& stream);

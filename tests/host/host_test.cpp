@@ -7,7 +7,9 @@
 #include "core/base/paths.h"
 #include "host/wav.h"
 #include "host/wav_files.h"
+#include "platform/images/png.h"
 #include "support/child_process.h"
+#include "support/host_window.h"
 #include "support/loaded_plugin.h"
 
 namespace tidewell {
@@ -24,9 +26,11 @@ class HostProgram : public testing::Test {
     std::ofstream(folder / name, std::ios::binary) << bytes;
   }
 
+  ChildProcess Start(const std::wstring& arguments) const {
+    return {ModuleFolder(nullptr) + L"tidewell-host.exe", arguments, folder.Path()};
+  }
   ChildProcess::Outcome Run(const std::wstring& arguments) const {
-    return ChildProcess(ModuleFolder(nullptr) + L"tidewell-host.exe", arguments, folder.Path())
-        .Finish();
+    return Start(arguments).Finish();
   }
 
   std::vector<TStereoFrame32> Rendered(const fs::path& output, const std::wstring& options) const {
@@ -85,6 +89,57 @@ TEST_F(HostProgram, ListsEveryParameter) {
   ASSERT_EQ(lines.size(), 131u);
   EXPECT_EQ(lines[0], "0 Dry 128 100% ");
   EXPECT_EQ(lines[28], "28 Delay 2 - Time 1440 3:00 ");
+}
+
+TEST_F(HostProgram, CapturesTheEditorAsTheStateLeavesIt) {
+  Write("quiet.state", StateWith(5, 0));
+  ASSERT_EQ(Run(L"capture editor.png --state quiet.state").ExitCode, 0u);
+  const std::string file = ContentsOf(folder / "editor.png");
+  const DecodedPng png = DecodePng(Bytes(file.begin(), file.end()));
+  ASSERT_EQ((TPoint{png.Width, png.Height}), (TPoint{580, 280}));
+
+  FakeHost host;
+  const HostWindow window;
+  const LoadedPlugin plugin(host);
+  plugin.Set(5, 0);
+  plugin.ShowEditor(window.Handle());
+  MoveMouse({0, 0});
+  // A line through the knob, and through the rule that lies nearer the top than the bottom.
+  for (int y = 0; y < png.Height; ++y) {
+    const std::uint8_t* pixel = png.Row(y) + 4 * 36;
+    ASSERT_EQ(TColor::FromChannels(pixel[2], pixel[1], pixel[0]), ScreenPixel({136, 100 + y})) << y;
+  }
+}
+
+TEST_F(HostProgram, EditShowsHintsAndAddsWhatIsDialledInToTheState) {
+  Write("mine.state", StateWith(0, 7));
+  const ChildProcess editing = Start(L"edit --state mine.state");
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] { return IsWindowVisible(window = FindWindowW(L"TidewellHost", nullptr)); }, 60'000));
+  const auto shows =
+      [line = FindWindowExW(window, nullptr, L"STATIC", nullptr)](std::wstring_view hint) {
+        return PumpUntil([&] {
+          wchar_t text[64]{};
+          SendMessageW(line, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+          return text == hint;
+        });
+      };
+
+  POINT knob{36, 238};
+  ClientToScreen(window, &knob);
+  MoveMouse({knob.x, knob.y});
+  EXPECT_TRUE(shows(L"Input volume"));
+  TurnWheel(-1);
+  EXPECT_TRUE(shows(L"94%"));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(editing.Finish().ExitCode, 0u);
+
+  FakeHost host;
+  const LoadedPlugin plugin(host);
+  plugin.Load(FakeStream(ContentsOf(folder / "mine.state")));
+  EXPECT_EQ(plugin.Get(0), 7);
+  EXPECT_EQ(plugin.Get(5), 120);
 }
 
 TEST_F(HostProgram, AFailureIsOneLineAndLeavesTheFilesAsTheyWere) {
