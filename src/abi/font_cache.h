@@ -83,8 +83,6 @@ inline constexpr double kOpenTextEdge = 1048576;
 // Text is drawn at this opacity where it should look solid: what exceeds 256 goes to the edges.
 inline constexpr int kSolidTextOpacity = 272;
 
-using TTextRect = TRectD;
-
 #pragma pack(push, 4)
 
 struct TQuickFontParams {

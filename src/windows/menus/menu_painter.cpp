@@ -24,7 +24,7 @@ constexpr TTextFlags kCentered{TextFlags::CenterH, TextFlags::CenterV, TextFlags
 
 TPixelColor Solid(TColor color) { return ToPixel(color).Opaque(); }
 
-TTextRect SpanOf(const TRect& row, double left, double right) {
+TRectD SpanOf(const TRect& row, double left, double right) {
   return {left, static_cast<double>(row.Top), right, static_cast<double>(row.Bottom)};
 }
 
@@ -106,9 +106,9 @@ void MenuItemPainter::Separator() const {
 
 void MenuItemPainter::Title() const {
   const TRect& rect = pose_.Rect;
-  const TTextRect span = look_.TitleIndent < 0
-                             ? SpanOf(rect, content_.Left + look_.TextIndent, content_.Right)
-                             : SpanOf(rect, rect.Left + look_.TitleIndent, rect.Right);
+  const TRectD span = look_.TitleIndent < 0
+                          ? SpanOf(rect, content_.Left + look_.TextIndent, content_.Right)
+                          : SpanOf(rect, rect.Left + look_.TitleIndent, rect.Right);
   const TQuickMenuItemFlags itemFlags = MenuItemFlags(item_);
   TTextFlags flags = TextFlags::CenterV;
   if (itemFlags.Has(qmfStartEllipsis)) flags.Set(TextFlags::StartEllipsis);
@@ -143,7 +143,7 @@ void MenuItemPainter::Mark() const {
   const auto glyph = GlyphOf(item_);
   if (!layout_.HasGutter || !glyph) return;
   const double shift = std::sqrt(pose_.Slide) * 1.5 * look_.Scale;
-  const TTextRect rect = SpanOf(pose_.Rect, pose_.Rect.Left - 1, content_.Left).Offset(-shift, 0);
+  const TRectD rect = SpanOf(pose_.Rect, pose_.Rect.Left - 1, content_.Left).Offset(-shift, 0);
 
   const bool checked = item_.Checked();
   const bool isRadio = glyph == MenuGlyph::RadioRing;
@@ -166,7 +166,7 @@ void MenuItemPainter::Arrow() const {
                 kFullAlpha);
 }
 
-void MenuItemPainter::DrawMenuGlyph(const TTextRect& rect, MenuGlyph glyph, int alpha) const {
+void MenuItemPainter::DrawMenuGlyph(const TRectD& rect, MenuGlyph glyph, int alpha) const {
   if (glyph == MenuGlyph::Character) {
     Text(look_.SmallGlyphFont, {*MarkOf(item_)}, rect, kCentered, alpha);
   } else {
@@ -175,7 +175,7 @@ void MenuItemPainter::DrawMenuGlyph(const TTextRect& rect, MenuGlyph glyph, int 
   }
 }
 
-void MenuItemPainter::Text(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
+void MenuItemPainter::Text(const TQuickFont& font, const std::wstring& text, const TRectD& rect,
                            TTextFlags flags, int opacity) const {
   bitmap_.DrawTextF(font, text, rect, flags, Solid(colors_.Text), opacity);
 }

@@ -54,9 +54,9 @@ class MenuItemPainter {
   void Separator() const;
   void Title() const;
   void Caption() const;
-  void DrawMenuGlyph(const TTextRect& rect, MenuGlyph glyph, int alpha) const;
-  void Text(const TQuickFont& font, const std::wstring& text, const TTextRect& rect,
-            TTextFlags flags, int opacity) const;
+  void DrawMenuGlyph(const TRectD& rect, MenuGlyph glyph, int alpha) const;
+  void Text(const TQuickFont& font, const std::wstring& text, const TRectD& rect, TTextFlags flags,
+            int opacity) const;
 
   TDIB& bitmap_;
   const TQuickMenuProp& look_;
