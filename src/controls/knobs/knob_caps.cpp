@@ -53,6 +53,7 @@ class CapPainter {
   void Bevelled();
   void BevelledWithLip();
   void Chrome(TRendererColor reflected, float shine, const RingSegments& rays) const;
+  void TurnedChrome() const;
   void PolishedChrome();
   void TintedChrome() const;
   void SatinChrome();
@@ -99,16 +100,7 @@ PointerTrack CapPainter::Draw() {
     case VWC_Chrome6: Chrome(color_, 0.25f, glints); break;
     case VWC_Chrome2: PolishedChrome(); break;
     case VWC_Chrome3: TintedChrome(); break;
-    case VWC_Chrome4:
-      Chrome(color_, 0.4f,
-             Grooves({2,
-                      {Squared, Eased, FadeInward},
-                      kHalfTurn / 4 - 0.09f * press_,
-                      0,
-                      0,
-                      -0.1f * press_},
-                     0.2f));
-      break;
+    case VWC_Chrome4: TurnedChrome(); break;
     case VWC_Chrome5: SatinChrome(); break;
     case VWC_ColorRing: ColorRing(); break;
     case VWC_LEDRing: LEDRing(); break;
@@ -246,6 +238,11 @@ void CapPainter::Chrome(TRendererColor reflected, float shine, const RingSegment
   Shine(0, top_, kOpaqueWhite, shine + 0.05f * press_, rays);
 }
 
+void CapPainter::TurnedChrome() const {
+  const RingSegments rays{.Count = 2, .Style = {Squared, Eased, FadeInward}, .StartAngle = kHalfTurn / 4 - 0.09f * press_, .Bias = -0.1f * press_};
+  Chrome(color_, 0.4f, Grooves(rays, 0.2f));
+}
+
 // Lays the ground for a face inside a polished edge, and answers where that edge begins.
 float CapPainter::PolishedEdge() {
   scene_.Disc(top_, color_);
@@ -305,11 +302,14 @@ bool CastsShadow(TVectorWheelCapStyle style) {
          style != VWC_GearGlow && style != VWC_GearGlass;
 }
 
+bool IsHollow(TVectorWheelCapStyle style) {
+  return style == VWC_None || style == VWC_Nothing || style == VWC_GearOutline;
+}
+
 // A dark gap that parts a solid cap from its gear.
 bool HasDarkRing(const KnobScene& scene) {
   const TVectorWheelCapStyle style = scene.Look.CapStyle;
-  const bool solid = style != VWC_None && style != VWC_Nothing && style != VWC_GearOutline;
-  return style == VWC_BevelledVesko || (scene.HasGear() && solid && CastsShadow(style));
+  return style == VWC_BevelledVesko || (scene.HasGear() && !IsHollow(style) && CastsShadow(style));
 }
 
 // Answers how far below the centre it reaches.
@@ -317,10 +317,12 @@ float DrawShadow(const KnobScene& scene, const CapShape& cap) {
   const float radius = cap.Radius - scene.Line;
   if (scene.Look.CapShadowSize <= 0 || !CastsShadow(scene.Look.CapStyle) || radius <= 0) return 0;
   const float depth = radius * (1 + scene.Look.CapShadowSize);
+  const TPointF left = scene.Center.Offset(-radius, 0);
   scene.Pen.SetFill(kDropShadow);
-  scene.Pen.Begin(scene.Center.Offset(-radius, 0))
-      .HalfEllipseTo(scene.Center.Offset(radius, 0), radius, depth, Winding::CounterClockwise)
-      .Fill();
+  scene.Pen.Begin(left).HalfEllipseTo(scene.Center.Offset(radius, 0), radius, depth, Winding::CounterClockwise);
+  // Nothing would hide the part that lies under a hollow cap.
+  if (IsHollow(scene.Look.CapStyle)) scene.Pen.ArcTo(left, radius, Winding::Clockwise);
+  scene.Pen.Fill();
   return depth;
 }
 

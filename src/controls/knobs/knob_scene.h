@@ -79,7 +79,7 @@ struct KnobScene {
   TRendererColor CapColor;
 };
 
-// The brightness of a colour against that of the default one, which all lighting was chosen for.
+// 1 for a dark grey such as the default colour, which all lighting was chosen for.
 constexpr float RelativeBrightness(TRendererColor color) {
   return Brightness(color) / (255 * 0.27f);
 }

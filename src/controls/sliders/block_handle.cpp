@@ -28,10 +28,16 @@ Block ShapeBlock(const HandleScene& scene) {
           hollow};
 }
 
-void DrawShadow(const HandleScene& scene, const Block& block) {
-  const auto [left, top, right, bottom] = scene.Box;
-  const float rounding = 0.1f * scene.Box.Width();
-  const float taper = std::min(scene.Box.Width() / 2, block.SideWidth + 2 * rounding);
+// The arrow leaves a margin inside its box.
+TRectF ArrowBody(const HandleScene& scene) {
+  const float inset = 2 * scene.Pose.Metrics.IntScale;
+  return scene.Box.Inflated(-inset, -inset);
+}
+
+void DrawShadow(const HandleScene& scene, const Block& block, const TRectF& body) {
+  const auto [left, top, right, bottom] = body;
+  const float rounding = 0.1f * body.Width();
+  const float taper = std::min(body.Width() / 2, block.SideWidth + 2 * rounding);
   const TPointF lowerLeft{left + taper - rounding, bottom + scene.Pose.ShadowSize};
   const TPointF lowerRight{right - taper + rounding, lowerLeft.Y};
   scene.Pen.SetFill(kDropShadow);
@@ -62,8 +68,7 @@ void DrawEndsAndTop(const HandleScene& scene, const Block& block) {
 
 void DrawArrow(const HandleScene& scene) {
   constexpr float kShoulder = 0.4f;  // of the height
-  const float inset = 2 * scene.Pose.Metrics.IntScale;
-  const auto [left, top, right, bottom] = scene.Box.Inflated(-inset, -inset);
+  const auto [left, top, right, bottom] = ArrowBody(scene);
   const float shoulder = scene.Box.Top + kShoulder * scene.Box.Height();
   scene.Pen.SetFill(BetweenRows(scene.Box.Top, scene.Box.Bottom), LitColor{scene.Color, {-4, -52}});
   scene.Pen.SetLine(ColorAddAmount(scene.Color, -16));
@@ -182,7 +187,7 @@ void DrawBlockHandle(const HandleScene& scene, const std::optional<Capsule>& fil
   const Block block = ShapeBlock(scene);
   const bool horizontal = scene.Pose.Layout.Horizontal;
   const bool arrow = scene.Look.HandleStyle == VSH_PointUp;
-  DrawShadow(scene, block);
+  DrawShadow(scene, block, arrow ? ArrowBody(scene) : scene.Box);
   arrow ? DrawArrow(scene) : DrawEndsAndTop(scene, block);
   if (fill && !horizontal && scene.Pose.Options.Has(vwReflection))
     DrawReflection(scene, block, *fill);

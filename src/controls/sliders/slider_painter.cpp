@@ -2,7 +2,10 @@
 
 #include "controls/sliders/slider_painter.h"
 
+#include <cmath>
+
 #include "controls/sliders/vector_slider.h"
+#include "core/base/arithmetic.h"
 #include "core/base/color.h"
 
 namespace tidewell {
@@ -18,7 +21,10 @@ TravelSpan OnLineCenters(const SliderLayout& layout, TravelSpan span) {
 TRectF RailRect(const SliderLayout& layout, const TSliderLook& look, float press) {
   const auto [top, bottom] = OnLineCenters(layout, {layout.TravelTop, layout.TravelBottom});
   const float swelling = press * (look.RailPressedSize - look.RailSize) / 2;
-  return {layout.RailLeft - swelling, top, layout.RailRight + swelling, bottom};
+  // A rail whose edges cut through pixels looks blurred. Once it is off centre anyway, another half
+  // pixel goes unnoticed.
+  const float nudge = Sign(look.RulerPan) * (layout.RailLeft - std::floor(layout.RailLeft));
+  return TRectF{layout.RailLeft, top, layout.RailRight, bottom}.Inflated(swelling, 0).Offset(nudge, 0);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ class SliderPainter {
   };
 
   Side SideTowards(float outward) const;
+  TRendererColor MarkColor(bool lit) const;
   float RailBed() const;
   void GaugeBed() const;
   void FillCapsule(const Capsule& capsule, TRendererColor color) const;

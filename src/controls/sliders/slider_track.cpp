@@ -31,6 +31,13 @@ constexpr RulerStyle kRulerStyles[] = {
 
 }  // namespace
 
+// A carved rail is a plate of ink, so what lies on it is lighter.
+TRendererColor SliderPainter::MarkColor(bool lit) const {
+  constexpr int kOnPlate = 120;
+  if (lit) return pose_.FillColor;
+  return ShiftedByBrightness(pose_.InkColor, look_.RailStyle == VSR_Carved ? kOnPlate : 0);
+}
+
 std::optional<Capsule> SliderPainter::Rail() const {
   if (look_.RailStyle == VSR_None) return std::nullopt;
   const float bulge = RailBed();
@@ -52,12 +59,11 @@ float SliderPainter::RailBed() const {
     return bulge;
   }
   if (look_.RailStyle == VSR_Carved) {
-    constexpr int kGrooveLight = 120;
     pen_.SetFill(pose_.InkColor);
     pen_.FillRoundRect(
         pose_.Layout.ToControl(TRectF::From({0, 0, pose_.Layout.Breadth, pose_.Layout.Length})),
         pose_.Layout.CarvedMargin);
-    FillCapsule({pose_.Rail, 2 * line}, ShiftedByBrightness(pose_.InkColor, kGrooveLight));
+    FillCapsule({pose_.Rail, 2 * line}, MarkColor(false));
     return 2 * line;
   }
   GaugeBed();
@@ -131,7 +137,7 @@ void SliderPainter::PauseMarks() const {
 void SliderPainter::PauseMark(const Side& side, const SliderPose::PauseMark& mark) const {
   constexpr float kTallMark = 5;  // along the travel, unscaled
   const TDispMetrics& metrics = pose_.Metrics;
-  const TRendererColor color = mark.Lit ? pose_.FillColor : pose_.InkColor;
+  const TRendererColor color = MarkColor(mark.Lit);
   const float gap = metrics.ScaleRound(SliderLayout::kPauseMarkGap);
   const float size = metrics.ScaleRound(PauseMarkSize(look_.PauseStepStyle));
   const auto column = [&](float beyond) { return side.RulerEdge + side.Outward * beyond; };
@@ -182,7 +188,7 @@ void SliderPainter::RulerSide(const Side& side) const {
     const auto at = [&](float column, const TRulerTick& tick) {
       return pose_.Layout.ToControl(TPointF{column, pose_.Layout.LineCenter(rowOf(tick))});
     };
-    pen_.SetFill(pose_.InkColor.WithAlpha(kInterFillAlpha));
+    pen_.SetFill(MarkColor(false).WithAlpha(kInterFillAlpha));
     pen_.Begin(at(root, pose_.Ticks.front()));
     for (const TRulerTick& tick : pose_.Ticks) pen_.LineTo(at(tipOf(tick), tick));
     pen_.LineTo(at(root, pose_.Ticks.back())).Fill();
@@ -190,7 +196,7 @@ void SliderPainter::RulerSide(const Side& side) const {
   for (const TRulerTick& tick : pose_.Ticks) {
     const float row = rowOf(tick);
     Bar(root, tipOf(tick), row, pose_.Metrics.ThinLineWidthF,
-        pose_.LitTicks.Contains(row) ? pose_.FillColor : pose_.InkColor,
+        MarkColor(pose_.LitTicks.Contains(row)),
         tick.IsBig() ? kFullAlpha : style.SmallTickAlpha);
   }
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "controls/base/invalidation.h"
-#include "controls/base/quick_input.h"
 #include "controls/base/relative_drag.h"
 #include "core/base/color.h"
 #include "core/base/optional_functions.h"
@@ -38,6 +37,8 @@ void TVectorSlider::SetLook(const TSliderLook& look) {
 
 void TVectorSlider::WndProc(TMessage& message) {
   if (message.Msg == WM_WINDOWPOSCHANGED) LayoutChanged();
+  // MouseUp() would be too late: the capture goes first, and the drag ends with it.
+  if (ButtonOf(message.Msg, message.WParam) && IsRelease(message.Msg)) ReturnPointerToHandle();
   TBaseVectorWheel::WndProc(message);
 }
 
@@ -169,17 +170,11 @@ int TVectorSlider::RepeatStep(int interval) {
   return interval;
 }
 
-void TVectorSlider::MouseUp(const TMouseEvent& event) {
-  if (IsSystemTouchMouse(*this, event.Shift)) return;
-  if (IsDragActive() && RepeatAmount() == 0 && !Options().Has(wwNoMouseRelocation)) {
-    ReturnPointerToHandle(event.Pos);
-  }
-  TBaseVectorWheel::MouseUp(event);
-}
-
-void TVectorSlider::ReturnPointerToHandle(TPoint pos) {
-  if (!IsRelativeDragActive() || !Parent()) return;
+void TVectorSlider::ReturnPointerToHandle() {
+  const bool dragging = IsDragActive() && IsRelativeDragActive() && RepeatAmount() == 0;
+  if (!dragging || Options().Has(wwNoMouseRelocation) || !Parent()) return;
   const auto along = layout_.Horizontal ? &TPoint::X : &TPoint::Y;
+  TPoint pos{Width() / 2, Height() / 2};
   pos.*along = layout_.MirroredIfHorizontal(Round(layout_.RowAt(TargetPosition(), true)));
   TPoint start = RelativeDragStart();
   start.*along = LogicalToPhysical(Parent()->Handle(), ClientToScreen(pos)).*along;

@@ -45,7 +45,6 @@ class TVectorSlider : public TBaseVectorWheel {
   PauseStepMode GetPauseStepMode() const override;
   TRect GetRect_Outside() const override { return layout_.Extent; }
   void Paint() override;
-  void MouseUp(const TMouseEvent& event) override;
 
   // Both are called during each paint.
   std::function<void(TComponent& sender, TParams_VectorSlider& params)> OnAdjustParams;
@@ -65,7 +64,7 @@ class TVectorSlider : public TBaseVectorWheel {
  private:
   float HandleRow(double position) const;
   void FitToRuler();
-  void ReturnPointerToHandle(TPoint pos);
+  void ReturnPointerToHandle();
 
   // slider_painter.cpp. The first two fail if a handler destroys the slider.
   std::optional<SliderPose> Pose();

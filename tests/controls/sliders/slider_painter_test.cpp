@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <functional>
+
+#include "controls/sliders/slider_fixture.h"
+#include "support/specimen.h"
+
+namespace tidewell {
+namespace {
+
+struct Family {
+  const char* Name;
+  int First;
+  int Last;
+  std::function<void(TSliderLook&, int)> Choose;
+  std::size_t Pictures;  // how many of its styles differ on a vertical slider
+};
+
+template <class Style>
+Family Styles(const char* name, Style TSliderLook::*property, Style first, Style last) {
+  return {name, first, last, [=](TSliderLook& look, int style) { look.*property = Style(style); },
+          std::size_t(last - first + 1)};
+}
+
+Family PointersOn(const char* name, TVectorSliderHandleStyle handle, std::size_t pictures) {
+  return {name, VSP_None, VSP_ColorDots,
+          [=](TSliderLook& look, int style) {
+            look.HandleStyle = handle;
+            look.PointerStyle = TVectorSliderPointerStyle(style);
+          },
+          pictures};
+}
+
+std::vector<Family> Families() {
+  return {Styles("marks", &TSliderLook::PauseStepStyle, VSPS_None, VSPS_HorseShoe),
+          Styles("ruler", &TSliderLook::RulerStyle, VSRU_None, VSRU_InterFill),
+          Styles("rail", &TSliderLook::RailStyle, VSR_None, VSR_GaugeDarkCenterAlt),
+          Styles("handle", &TSliderLook::HandleStyle, VSH_None, VSH_PointUp),
+          PointersOn("cap pointer", VSH_Classic, 12),
+          PointersOn("knob pointer", VSH_ChromeKnob, 8),
+          PointersOn("block pointer", VSH_Mixer, 6)};
+}
+
+class SliderPainting : public Slider {
+ protected:
+  Specimen Picture() {
+    slider.SetLook(look);
+    return Specimen(slider);
+  }
+
+  // Paints each style of a family, and counts the different pictures.
+  std::size_t PaintInsideOutsideRect(const Family& family) {
+    std::vector<Specimen> pictures;
+    const TSliderLook common = look;
+    for (int style = family.First; style <= family.Last; ++style) {
+      family.Choose(look, style);
+      const Specimen picture = Picture();
+      EXPECT_FALSE(RectIsEmpty(picture.Ink())) << family.Name << ' ' << style;
+      EXPECT_TRUE(RectContainsRect(slider.GetRect_Outside(), picture.Ink())) << family.Name << ' ' << style;
+      if (std::ranges::count(pictures, picture) == 0) pictures.push_back(picture);
+    }
+    look = common;
+    return pictures.size();
+  }
+};
+
+TEST_F(SliderPainting, EachStyleHasItsOwnPictureInsideTheOutsideRect) {
+  slider.SetLook({.PauseStepStyle = VSPS_None, .FillColor = kFill, .RailSize = 4, .RailPressedSize = 6,
+                  .HandleSize = 25, .HandleSizeAspect = 0.9f, .HandlePinch = 0.1f, .HandleCornerSize = 0.1f});
+  slider.SetPauseSteps({20, 80});
+  for (const float scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    stage.SetScale(scale);
+    look = slider.Look();
+    const TSliderLook scaled = look;
+    for (const Family& family : Families()) {
+      slider.SetValue(50);
+      ShowPressed(slider, true);
+      EXPECT_EQ(PaintInsideOutsideRect(family), family.Pictures) << family.Name;
+      slider.SetValue(0);
+      ShowPressed(slider, false);
+      PaintInsideOutsideRect(family);
+    }
+    slider.SetLook(scaled);
+  }
+  LayFlat();
+  look.HandleSize = 25;
+  for (const Family& family : Families()) PaintInsideOutsideRect(family);
+}
+
+TEST_F(SliderPainting, TinySlidersDrawNothingFarAway) {
+  slider.Paint();  // it has no bitmap
+  slider.SetPauseSteps({50});
+  ShowPressed(slider, true);
+  for (const int size : {0, 1, 4}) {
+    slider.SetBounds(0, 0, size, size);
+    for (const Family& family : Families()) {
+      for (int style = family.First; style <= family.Last; ++style) {
+        look = {.HandleSize = size};
+        family.Choose(look, style);
+        EXPECT_TRUE(RectContainsRect(slider.GetSizeRect().Inflated(8, 8), Picture().Ink())) << family.Name << ' ' << style;
+      }
+    }
+  }
+}
+
+TEST_F(SliderPainting, FillRunsFromItsAnchorToTheValue) {
+  slider.SetValue(80);
+  const struct {
+    TWheelOptions Options;
+    TColor Low, Middle, High;
+  } cases[] = {{{}, kFill, kFill, kInk}, {wwCentered, kInk, kFill, kInk}, {wwRight, kInk, kInk, kFill}};
+  for (const bool flat : {false, true}) {
+    if (flat) LayFlat();
+    for (const auto& [options, low, middle, high] : cases) {
+      slider.SetOptions(options);
+      const Specimen picture = Picture();
+      const auto railAt = [&](int value) { return flat ? picture.At(7 + value, 20) : picture.At(20, 107 - value); };
+      EXPECT_EQ(railAt(48), low);
+      EXPECT_EQ(railAt(51), middle);
+      EXPECT_EQ(railAt(95), high);
+    }
+  }
+}
+
+TEST_F(SliderPainting, TicksAndMarksLieOnTheSidesThatThePanLeaves) {
+  slider.SetVectorOptions({vwSnapRuler, vwFillRuler});
+  slider.SetPauseSteps({50, 80});
+  Specimen picture = Picture();
+  for (const int x : {10, 29}) {
+    EXPECT_NEAR(picture.At(x, 87).Red(), kFill.Red(), 1);
+    EXPECT_NEAR(picture.At(x, 27).Red(), kInk.Red(), 1);
+    EXPECT_TRUE(picture.IsBlank(x, 26) && picture.IsBlank(x, 28));
+  }
+  EXPECT_NEAR(picture.At(0, 7).Red(), kInk.Red(), 1);
+  EXPECT_TRUE(picture.IsBlank(2, 27)) << "a small tick takes two thirds of the room";
+  EXPECT_EQ(picture.At(-3, 57), kFill);
+  EXPECT_EQ(picture.At(42, 27), kInk);
+
+  look.RulerPan = -1;
+  slider.SetWidth(41);
+  picture = Picture();
+  EXPECT_TRUE(picture.IsBlank(0, 7) && picture.IsBlank(-3, 57));
+  EXPECT_NEAR(picture.At(40, 7).Red(), kInk.Red(), 1);
+  int railColumns = 0;
+  for (int x = 0; x < 41; ++x) railColumns += !picture.IsBlank(x, 12);
+  EXPECT_EQ(railColumns, 2) << "sharp, although the breadth is odd";
+
+  look = {.RailStyle = VSR_Carved, .HandleSize = 15};
+  picture = Picture();
+  EXPECT_NE(picture.At(10, 13), picture.At(10, 15)) << "ticks show on the carved plate";
+}
+
+TEST_F(SliderPainting, PressColoursAndWidensTheRailExceptOnAPauseStep) {
+  look.RailPressedSize = 6;
+  ShowPressed(slider, true);
+  EXPECT_EQ(Picture().At(17, 82), clWhite);
+  slider.SetPauseSteps({50});
+  EXPECT_EQ(Picture().At(19, 82), kFill);
+  EXPECT_TRUE(Picture().IsBlank(17, 82));
+}
+
+TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
+  slider.SetValue(0);
+  EXPECT_FALSE(Picture().IsBlank(20, 112));
+  slider.SetMax(0);
+  EXPECT_TRUE(Picture().IsBlank(20, 112));
+  EXPECT_EQ(Picture().At(20, 50), kInk);
+}
+
+TEST_F(SliderPainting, BlockHandleReflectsTheFillOnlyWhereItPasses) {
+  look.HandleStyle = VSH_Flat;
+  const Specimen plain = Picture();
+  slider.SetVectorOptions(slider.VectorOptions().With(vwReflection));
+  EXPECT_GT(Picture().At(20, 64).Red(), plain.At(20, 64).Red());
+  EXPECT_EQ(Picture().At(20, 50), plain.At(20, 50));
+}
+
+TEST_F(SliderPainting, OwnerAdjustsTheFill) {
+  constexpr TColor kGreen{0x00FF00};
+  slider.OnAdjustParams = [](TComponent&, TParams_VectorSlider& params) { params.Fill.Start = 20; };
+  slider.OnAdjustFilling = [&](TComponent&, TSliderFilling& filling) {
+    EXPECT_EQ(filling.Rect, (TRect{19, 20, 21, 108}));
+    filling.Color = kGreen;
+    filling.Rect.Bottom = 80;
+  };
+  EXPECT_EQ(Picture().At(20, 22), kGreen);
+  EXPECT_EQ(Picture().At(20, 85), kInk);
+  look.RailStyle = VSR_Gauge;
+  EXPECT_EQ(Picture().At(20, 85), kFill);
+}
+
+}  // namespace
+}  // namespace tidewell

@@ -1,0 +1,135 @@
+#include "controls/sliders/slider_fixture.h"
+#include "platform/gui/pointer.h"
+#include "support/real_input.h"
+
+namespace tidewell {
+namespace {
+
+TEST_F(Slider, HandleTravelsUpwardOrToTheRight) {
+  EXPECT_EQ(slider.HandleRect(0), (TRectF{16, 100, 24, 115}));
+  EXPECT_EQ(slider.HandleRect(1), (TRectF{16, 0, 24, 15}));
+  EXPECT_EQ(slider.GetRect_Outside(), (TRect{0, 0, 40, 118}));
+
+  slider.Orientation = trHorizontal;
+  EXPECT_EQ(slider.HandleRect(1), (TRectF{16, 0, 24, 15})) << "until the next layout";
+  LayFlat();
+  EXPECT_EQ(slider.HandleRect(0), (TRectF{0, 16, 15, 24}));
+  EXPECT_EQ(slider.HandleRect(1), (TRectF{100, 16, 115, 24}));
+  EXPECT_EQ(slider.GetRect_Outside(), slider.GetSizeRect());
+}
+
+TEST_F(Slider, PanMovesTheRailAsFarAsTheHandleAllows) {
+  look.HandleSizeAspect = 1.2f;  // 18 wide, which leaves 11 on each side
+  const struct {
+    float Pan;
+    bool Alt;
+    float RailCenter, RulerLeft, RulerRight;
+  } cases[] = {{0, false, 20, 0, 40},   {-1, false, 9, 40, 40},    {1, false, 31, 0, 0},
+               {-0.4f, false, 14, 6, 40}, {0.4f, false, 26, 0, 34}, {0.4f, true, 20, 0, 34}};
+  for (const auto& [pan, alt, center, left, right] : cases) {
+    look.RulerPan = pan;
+    slider.SetLook(look);
+    slider.SetVectorOptions(TVectorWheelOptions{}.With(vwAltRulerPan, alt));
+    EXPECT_EQ(slider.Layout().RailCenter(), center) << pan;
+    EXPECT_EQ(slider.Layout().RulerLeft, left) << pan;
+    EXPECT_EQ(slider.Layout().RulerRight, right) << pan;
+  }
+}
+
+TEST_F(Slider, SizesKeepTheirParity) {
+  look.HandleSize = 14;
+  slider.SetLook(look);
+  EXPECT_EQ(slider.Look().HandleSize, 15);
+
+  slider.SetWidth(27);
+  stage.SetScale(2);
+  EXPECT_EQ(slider.Width(), 55);
+  EXPECT_EQ(slider.Look().HandleSize, 28 + slider.Metrics().ThinLineWidth % 2);
+  EXPECT_EQ(slider.Look().RailSize, 4);
+  EXPECT_EQ(slider.HandleRect(0).Width(), 17);
+}
+
+TEST_F(Slider, AutoSizeFitsTheTravelToTheRuler) {
+  slider.SetOptions(wwAutoSize);
+  slider.BuildRuler(4, 4);  // 6.25 pixels apart, which becomes 6
+  EXPECT_EQ(slider.BoundsRect(), TRect::Sized(30, 32, 40, 111));
+  slider.BuildRuler(100, 4);  // too dense for any pitch
+  EXPECT_EQ(slider.Height(), 111);
+}
+
+TEST_F(Slider, RightClickJumpsToThePointerAndClampsBeyondTheTravel) {
+  stage.ShowOnScreen();
+  const auto click = [&](int x, int y) {
+    ClickMouse(slider.ClientToScreen({x, y}), mbRight);
+    return slider.Value();
+  };
+  EXPECT_EQ(click(20, 37), 70);
+  EXPECT_EQ(click(20, 2), 100);
+  EXPECT_EQ(click(20, 113), 0);
+  LayFlat();
+  EXPECT_EQ(click(37, 20), 30);
+  EXPECT_EQ(click(107, 20), 100);
+  slider.SetWidth(10);  // shorter than its handle
+  EXPECT_EQ(click(3, 20), 0);
+}
+
+TEST_F(Slider, PointerReappearsOnTheHandleAfterADrag) {
+  stage.ShowOnScreen();
+  const auto drag = [&](TPoint from, TPoint by) {
+    slider.SetValue(50);
+    MoveMouse(slider.ClientToScreen(from));
+    PressMouse();
+    MoveMouse(slider.ClientToScreen(from + by));
+    ReleaseMouse();
+    EXPECT_EQ(slider.Value(), 70);
+    return slider.ScreenToClient(CursorPos());
+  };
+  EXPECT_EQ(drag({10, 90}, {3, -10}), (TPoint{10, 37}));
+  LayFlat();
+  EXPECT_EQ(drag({20, 30}, {10, 3}), (TPoint{77, 30}));
+  slider.SetOptions(wwNoMouseRelocation);
+  EXPECT_EQ(drag({40, 10}, {10, 0}), (TPoint{40, 10}));
+}
+
+TEST_F(Slider, PressBesideTheHandleStepsUntilItReachesThePointer) {
+  stage.ShowOnScreen();
+  slider.SetOptions(wwSliderIncMode);
+  for (const int value : {71, 48}) {  // an odd number away, in steps of 2
+    MoveMouse(slider.ClientToScreen({20, 107 - value}));
+    PressMouse();
+    EXPECT_TRUE(PumpUntil([&] { return slider.Value() == value; }, 5000));
+    PumpFor(100);
+    ReleaseMouse();
+    EXPECT_EQ(slider.Value(), value);
+  }
+  ClickMouse(slider.ClientToScreen({20, 107 - 48 + 9}));
+  EXPECT_EQ(slider.Value(), 48) << "just beside the handle still counts as on it";
+}
+
+TEST_F(Slider, InvalidateHandleRepaintsOnlyTheStretchThatTheHandleCrosses) {
+  stage.ShowOnScreen();
+  slider.SetOptions(wwInvalidateHandle);
+  stage.Update();
+  slider.SetValue(60);
+  EXPECT_EQ(stage.PendingArea(), (TRect{0, 40, 40, 68}.Offset(30, 30)));
+  LayFlat();
+  stage.Update();
+  slider.SetValue(50);
+  EXPECT_EQ(stage.PendingArea(), (TRect{50, 0, 75, 40}.Offset(30, 30)));
+}
+
+TEST_F(Slider, HandlersMayDestroyIt) {
+  stage.ShowOnScreen();
+  slider.SetOptions(wwSliderIncMode);
+  const Weak stepping(&slider);
+  slider.OnChange = [](TComponent& sender) { sender.Free(); };
+  ClickMouse(slider.ClientToScreen({20, 10}));
+  EXPECT_FALSE(stepping);
+
+  auto& other = stage.Place<TVectorSlider>(TRect::Sized(30, 30, 40, 115));
+  other.OnAdjustFilling = [](TComponent& sender, TSliderFilling&) { sender.Free(); };
+  EXPECT_EQ(stage.RenderedAt(50, 80), ControlStage::kBackColor);
+}
+
+}  // namespace
+}  // namespace tidewell
