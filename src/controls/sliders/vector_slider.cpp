@@ -38,7 +38,7 @@ void TVectorSlider::SetLook(const TSliderLook& look) {
 void TVectorSlider::WndProc(TMessage& message) {
   if (message.Msg == WM_WINDOWPOSCHANGED) LayoutChanged();
   // MouseUp() would be too late: the capture goes first, and the drag ends with it.
-  if (ButtonOf(message.Msg, message.WParam) && IsRelease(message.Msg)) ReturnPointerToHandle();
+  if (IsRelease(message.Msg)) ReturnPointerToHandle();
   TBaseVectorWheel::WndProc(message);
 }
 

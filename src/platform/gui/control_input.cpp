@@ -9,10 +9,6 @@
 namespace tidewell {
 namespace {
 
-bool IsRelease(UINT msg) {
-  return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP || msg == WM_XBUTTONUP;
-}
-
 TMouseEvent ToMouseEvent(const TMessage& message, TMouseButton button = mbLeft) {
   return {button, KeysToShiftState(message.WParam), message.Point()};
 }

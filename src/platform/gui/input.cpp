@@ -23,6 +23,10 @@ UINT AsSinglePress(UINT msg) {
   }
 }
 
+bool IsRelease(UINT msg) {
+  return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP || msg == WM_XBUTTONUP;
+}
+
 std::optional<TMouseButton> ButtonOf(UINT msg, WPARAM keys) {
   switch (AsSinglePress(msg)) {
     case WM_LBUTTONDOWN:

@@ -58,6 +58,7 @@ UINT AsSinglePress(UINT msg);
 
 // The button that a message presses or releases, if it is such a message.
 std::optional<TMouseButton> ButtonOf(UINT msg, WPARAM keys);
+bool IsRelease(UINT msg);  // of any mouse button
 
 // Shift, Ctrl and Alt as they were at the current message.
 TShiftState KeyboardShiftState();
