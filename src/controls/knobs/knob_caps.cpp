@@ -239,7 +239,10 @@ void CapPainter::Chrome(TRendererColor reflected, float shine, const RingSegment
 }
 
 void CapPainter::TurnedChrome() const {
-  const RingSegments rays{.Count = 2, .Style = {Squared, Eased, FadeInward}, .StartAngle = kHalfTurn / 4 - 0.09f * press_, .Bias = -0.1f * press_};
+  const RingSegments rays{.Count = 2,
+                          .Style = {Squared, Eased, FadeInward},
+                          .StartAngle = kHalfTurn / 4 - 0.09f * press_,
+                          .Bias = -0.1f * press_};
   Chrome(color_, 0.4f, Grooves(rays, 0.2f));
 }
 
@@ -319,7 +322,8 @@ float DrawShadow(const KnobScene& scene, const CapShape& cap) {
   const float depth = radius * (1 + scene.Look.CapShadowSize);
   const TPointF left = scene.Center.Offset(-radius, 0);
   scene.Pen.SetFill(kDropShadow);
-  scene.Pen.Begin(left).HalfEllipseTo(scene.Center.Offset(radius, 0), radius, depth, Winding::CounterClockwise);
+  scene.Pen.Begin(left).HalfEllipseTo(scene.Center.Offset(radius, 0), radius, depth,
+                                      Winding::CounterClockwise);
   // Nothing would hide the part that lies under a hollow cap.
   if (IsHollow(scene.Look.CapStyle)) scene.Pen.ArcTo(left, radius, Winding::Clockwise);
   scene.Pen.Fill();

@@ -24,7 +24,9 @@ TRectF RailRect(const SliderLayout& layout, const TSliderLook& look, float press
   // A rail whose edges cut through pixels looks blurred. Once it is off centre anyway, another half
   // pixel goes unnoticed.
   const float nudge = Sign(look.RulerPan) * (layout.RailLeft - std::floor(layout.RailLeft));
-  return TRectF{layout.RailLeft, top, layout.RailRight, bottom}.Inflated(swelling, 0).Offset(nudge, 0);
+  return TRectF{layout.RailLeft, top, layout.RailRight, bottom}
+      .Inflated(swelling, 0)
+      .Offset(nudge, 0);
 }
 
 }  // namespace

@@ -196,8 +196,7 @@ void SliderPainter::RulerSide(const Side& side) const {
   for (const TRulerTick& tick : pose_.Ticks) {
     const float row = rowOf(tick);
     Bar(root, tipOf(tick), row, pose_.Metrics.ThinLineWidthF,
-        MarkColor(pose_.LitTicks.Contains(row)),
-        tick.IsBig() ? kFullAlpha : style.SmallTickAlpha);
+        MarkColor(pose_.LitTicks.Contains(row)), tick.IsBig() ? kFullAlpha : style.SmallTickAlpha);
   }
 }
 

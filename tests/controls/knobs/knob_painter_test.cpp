@@ -83,8 +83,12 @@ TEST(KnobStyles, EachHasItsOwnPictureInsideTheOutsideRect) {
       for (const Family& family : Families()) {
         std::vector<Specimen> siblings;
         for (int style = family.First; style <= family.Last; ++style) {
-          SCOPED_TRACE(testing::Message() << family.Name << ' ' << style << " at " << scale << (pressed ? ", pressed" : ""));
-          TKnobLook look{.PauseStepStyle = VWPS_None, .RailStyle = VWR_None, .GearStyle = VWG_Smooth, .GearSize = 0.8f};
+          SCOPED_TRACE(testing::Message() << family.Name << ' ' << style << " at " << scale
+                                          << (pressed ? ", pressed" : ""));
+          TKnobLook look{.PauseStepStyle = VWPS_None,
+                         .RailStyle = VWR_None,
+                         .GearStyle = VWG_Smooth,
+                         .GearSize = 0.8f};
           if (family.Last == VWR_RulerInVesko) look.GearSize = 0.6f;
           family.Choose(look, style);
           knob.SetLook(look);
@@ -115,7 +119,8 @@ TEST(KnobStyles, TinyAndEmptyKnobsDrawNothingFarAway) {
         knob.SetLook(look);
         const TRect nearby = knob.GetSizeRect().Inflated(8, 8);
         EXPECT_TRUE(RectContainsRect(nearby, Specimen(knob).Ink())) << family.Name << ' ' << style;
-        EXPECT_TRUE(RectContainsRect(nearby, knob.GetRect_Outside())) << family.Name << ' ' << style;
+        EXPECT_TRUE(RectContainsRect(nearby, knob.GetRect_Outside()))
+            << family.Name << ' ' << style;
       }
     }
   }
@@ -127,7 +132,8 @@ TEST_F(KnobPainting, GaugeFillsFromItsAnchorToTheValue) {
   const struct {
     TWheelOptions Options;
     TColor Low, Middle, High;
-  } cases[] = {{{}, kFill, kFill, kRail}, {wwCentered, kRail, kFill, kRail}, {wwRight, kRail, kRail, kFill}};
+  } cases[] = {
+      {{}, kFill, kFill, kRail}, {wwCentered, kRail, kFill, kRail}, {wwRight, kRail, kRail, kFill}};
   for (const auto& [options, low, middle, high] : cases) {
     knob.SetOptions(options);
     EXPECT_EQ(At(42, 130), low);
@@ -178,7 +184,8 @@ TEST_F(KnobPainting, PointerFollowsTheValueAndPauseMarksShowWhereItRests) {
     EXPECT_EQ(At(54.5, value), kFill);
     EXPECT_EQ(At(54.5, opposite), kInk);
   }
-  EXPECT_EQ(knob.GetRect_Outside(), knob.GetSizeRect().Inflated(7, 7));  // a gap of 2 and a dot of 5
+  EXPECT_EQ(knob.GetRect_Outside(),
+            knob.GetSizeRect().Inflated(7, 7));  // a gap of 2 and a dot of 5
   look.PauseStepStyle = VWPS_None;
   knob.SetLook(look);
   EXPECT_EQ(knob.GetRect_Outside(), knob.GetSizeRect());
@@ -227,7 +234,9 @@ TEST_F(KnobPainting, HollowCapShowsNoShadowInsideAndADotStaysOnALip) {
 TEST_F(KnobPainting, OwnerRecoloursTheFillAndAddsAGhost) {
   constexpr TColor kGreen{0x00FF00};
   look.RailStyle = VWR_FlatGauge;
-  knob.OnAdjustParams = [&](TComponent&, TParams_VectorWheel& params) { params.FillColor = kGreen; };
+  knob.OnAdjustParams = [&](TComponent&, TParams_VectorWheel& params) {
+    params.FillColor = kGreen;
+  };
   knob.OnGhostVectorCircle = [](TComponent&, TGhostVectorCircle& ghost) {
     ghost.Color = clBlack;
     ghost.Arc = {ghost.ValueAngle, ghost.ValueAngle - 1};

@@ -55,7 +55,8 @@ class SliderPainting : public Slider {
       family.Choose(look, style);
       const Specimen picture = Picture();
       EXPECT_FALSE(RectIsEmpty(picture.Ink())) << family.Name << ' ' << style;
-      EXPECT_TRUE(RectContainsRect(slider.GetRect_Outside(), picture.Ink())) << family.Name << ' ' << style;
+      EXPECT_TRUE(RectContainsRect(slider.GetRect_Outside(), picture.Ink()))
+          << family.Name << ' ' << style;
       if (std::ranges::count(pictures, picture) == 0) pictures.push_back(picture);
     }
     look = common;
@@ -64,8 +65,14 @@ class SliderPainting : public Slider {
 };
 
 TEST_F(SliderPainting, EachStyleHasItsOwnPictureInsideTheOutsideRect) {
-  slider.SetLook({.PauseStepStyle = VSPS_None, .FillColor = kFill, .RailSize = 4, .RailPressedSize = 6,
-                  .HandleSize = 25, .HandleSizeAspect = 0.9f, .HandlePinch = 0.1f, .HandleCornerSize = 0.1f});
+  slider.SetLook({.PauseStepStyle = VSPS_None,
+                  .FillColor = kFill,
+                  .RailSize = 4,
+                  .RailPressedSize = 6,
+                  .HandleSize = 25,
+                  .HandleSizeAspect = 0.9f,
+                  .HandlePinch = 0.1f,
+                  .HandleCornerSize = 0.1f});
   slider.SetPauseSteps({20, 80});
   for (const float scale : {1, 2}) {
     SCOPED_TRACE(scale);
@@ -97,7 +104,8 @@ TEST_F(SliderPainting, TinySlidersDrawNothingFarAway) {
       for (int style = family.First; style <= family.Last; ++style) {
         look = {.HandleSize = size};
         family.Choose(look, style);
-        EXPECT_TRUE(RectContainsRect(slider.GetSizeRect().Inflated(8, 8), Picture().Ink())) << family.Name << ' ' << style;
+        EXPECT_TRUE(RectContainsRect(slider.GetSizeRect().Inflated(8, 8), Picture().Ink()))
+            << family.Name << ' ' << style;
       }
     }
   }
@@ -108,13 +116,16 @@ TEST_F(SliderPainting, FillRunsFromItsAnchorToTheValue) {
   const struct {
     TWheelOptions Options;
     TColor Low, Middle, High;
-  } cases[] = {{{}, kFill, kFill, kInk}, {wwCentered, kInk, kFill, kInk}, {wwRight, kInk, kInk, kFill}};
+  } cases[] = {
+      {{}, kFill, kFill, kInk}, {wwCentered, kInk, kFill, kInk}, {wwRight, kInk, kInk, kFill}};
   for (const bool flat : {false, true}) {
     if (flat) LayFlat();
     for (const auto& [options, low, middle, high] : cases) {
       slider.SetOptions(options);
       const Specimen picture = Picture();
-      const auto railAt = [&](int value) { return flat ? picture.At(7 + value, 20) : picture.At(20, 107 - value); };
+      const auto railAt = [&](int value) {
+        return flat ? picture.At(7 + value, 20) : picture.At(20, 107 - value);
+      };
       EXPECT_EQ(railAt(48), low);
       EXPECT_EQ(railAt(51), middle);
       EXPECT_EQ(railAt(95), high);

@@ -24,7 +24,7 @@ TEST_F(Slider, PanMovesTheRailAsFarAsTheHandleAllows) {
     float Pan;
     bool Alt;
     float RailCenter, RulerLeft, RulerRight;
-  } cases[] = {{0, false, 20, 0, 40},   {-1, false, 9, 40, 40},    {1, false, 31, 0, 0},
+  } cases[] = {{0, false, 20, 0, 40},     {-1, false, 9, 40, 40},   {1, false, 31, 0, 0},
                {-0.4f, false, 14, 6, 40}, {0.4f, false, 26, 0, 34}, {0.4f, true, 20, 0, 34}};
   for (const auto& [pan, alt, center, left, right] : cases) {
     look.RulerPan = pan;
