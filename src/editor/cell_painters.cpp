@@ -83,10 +83,9 @@ void DelModeSelectPaintCell(TCustomSelector& selector, const Cell& cell, int fad
                           .OnColor = TColor{0x2850E8},
                           .GlossColor = TColor{0xE0FFFF}});
 
-  TRect name = cell.Rect;
-  name.Left = left + Round(kNameIndent * diameter);
+  const TRect name{left + Round(kNameIndent * diameter), top, cell.Rect.Right, top + diameter};
   const TQuickFont& font = selector.QuickFont();
-  bitmap.DrawText(font, kDelayModeNames[cell.Number], name, TextFlags::CenterV,
+  bitmap.DrawText(font, kDelayModeNames[cell.Number], name, TextFlags::CenterUpper,
                   font.GetColorARGB());
 }
 

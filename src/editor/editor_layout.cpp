@@ -117,6 +117,22 @@ void SetRange(TCustomWheel& wheel, const ParamInfo& info) {
   wheel.SetValue(info.Initial);
 }
 
+// A bracket is a row of equally wide characters, with a leg in the middle of the first and the
+// last.
+void SpanRails(TQuickLabel& bracket, const TCustomWheel& first, const TCustomWheel& last) {
+  const auto railOf = [](const TCustomWheel& slider) {
+    return slider.Left() + static_cast<const TVectorSlider&>(slider).Layout().RailCenter();
+  };
+  TQuickFont& font = bracket.QuickFont();
+  const auto count = static_cast<float>(bracket.Caption().size());
+  const auto pitch = static_cast<float>(font.MeasureTextExtent(bracket.Caption()).Width) / count;
+  if (pitch <= 0) return;
+
+  const float wantedPitch = (railOf(last) - railOf(first)) / (count - 1);
+  font.SetAspect(font.Aspect() * wantedPitch / pitch);
+  bracket.SetLeft(Round(railOf(first) - wantedPitch / 2));
+}
+
 // What is added later lies on top, for the eye and for the mouse.
 class LayoutBuilder {
  public:
@@ -197,8 +213,10 @@ class LayoutBuilder {
     }
     AddBevel(L"VectorBevel6", {8, 63, 564, 2}, VB_Plain, TColor{0x473E35});
     AddBevel(L"FeedbackFiltBevel", {327, 154, 11, 48}, VB_Plain, kInnerPlate);
-    StyleBracket(AddLabel(L"RightVolWheelLine", {190, 126}, L"├───┬───┐"));
-    StyleBracket(AddLabel(L"QuickLabel1", {457, 126}, L"┌───┐"));
+    controls_.RightVolWheelLine = &AddLabel(L"RightVolWheelLine", {190, 126}, L"├───┬───┐");
+    controls_.GrainLine = &AddLabel(L"QuickLabel1", {457, 126}, L"┌───┐");
+    StyleBracket(*controls_.RightVolWheelLine);
+    StyleBracket(*controls_.GrainLine);
   }
 
   void AddBanks() {
@@ -215,7 +233,7 @@ class LayoutBuilder {
 
     for (int bank = 0; bank < kBankCount - 1; ++bank) {
       const auto name = L"RoutingIndicator" + std::to_wstring(bank + 1) + std::to_wstring(bank + 2);
-      auto& arrow = AddTo<TQuickLabel>(strip, name, {21 + kBankPitch * bank, 11, 16, 18});
+      auto& arrow = AddTo<TQuickLabel>(strip, name, {20 + kBankPitch * bank, 11, 16, 18});
       StyleRoutingArrow(arrow);
       arrow.Hide();
       controls_.RoutingIndicator[bank] = &arrow;
@@ -364,5 +382,13 @@ class LayoutBuilder {
 }  // namespace
 
 EditorControls BuildEditorLayout(TCustomForm& form) { return LayoutBuilder(form).Build(); }
+
+void ScaleEditorLayout(const EditorControls& controls) {
+  ApplyMainDispMetrics(*controls.SynthPanel);
+
+  // A slider keeps its parts on whole pixels, so its rail does not move in step with the scale.
+  SpanRails(*controls.RightVolWheelLine, controls.Knob(Time), controls.Knob(FbSeparation));
+  SpanRails(*controls.GrainLine, *controls.GrainDivWheel, *controls.GrainShapeWheel);
+}
 
 }  // namespace tidewell

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "controls/buttons/vector_check_box.h"
+#include "controls/decor/quick_label.h"
 #include "controls/selectors/cell_selector.h"
 #include "controls/selectors/digi_wheel.h"
 #include "core/engine/patch.h"
@@ -49,10 +50,15 @@ struct EditorControls {
   TCustomWheel* GrainDivWheel = nullptr;
   TCustomWheel* GrainShapeWheel = nullptr;
   TControl* ToNextWheelLabel = nullptr;
+  TQuickLabel* RightVolWheelLine = nullptr;  // the brackets over the two groups of sliders
+  TQuickLabel* GrainLine = nullptr;
 };
 
 // Fills a form that is loading with the editor's panel and controls, at 96 pixels per inch and
 // without handlers. The form owns them all.
 EditorControls BuildEditorLayout(TCustomForm& form);
+
+// Takes them to the user's scale, once they are loaded.
+void ScaleEditorLayout(const EditorControls& controls);
 
 }  // namespace tidewell

@@ -10,7 +10,7 @@ class DelayEngine;
 class TMenuItem;
 
 // All that the editor sees of its plug-in instance: the engine, and a few ways to the host. A host
-// may do anything inside such a call, even release the instance and its editor.
+// may answer an edit with anything, even by releasing the instance and its editor.
 class EditorPlug {
  public:
   virtual DelayEngine& Engine() = 0;

@@ -41,7 +41,7 @@ void TSynthEditorForm::FormCreate() {
   BindEdits();
   BindPainters();
   BindMenus();
-  ApplyMainDispMetrics(*controls_.SynthPanel);
+  ScaleEditorLayout(controls_);
 }
 
 void TSynthEditorForm::BindPainters() {

@@ -5,6 +5,20 @@
 namespace tidewell {
 namespace {
 
+// Counts the legs of brackets that stand, to within a pixel, above the orange fill of a slider.
+int BracketedRails(const Picture& picture, int fillRow, int legRow) {
+  const auto isLeg = [&](int x) { return picture.At({x, legRow}) == TColor{0x544B42}; };
+  const auto isFill = [&](int x) {
+    const TColor color = picture.At({x, fillRow});
+    return color.Red() > color.Blue() + 64;
+  };
+  int count = 0;
+  for (int x = 1; x < picture.Width - 1; ++x) {
+    count += isLeg(x) && !isLeg(x - 1) && (isFill(x - 1) || isFill(x) || isFill(x + 1));
+  }
+  return count;
+}
+
 TEST(EditorPicture, TheScreenMatchesAFreshPictureAtEveryScaleAndAfterEveryGesture) {
   for (const int ppi : {96, 144, 192}) {
     SCOPED_TRACE(ppi);
@@ -19,6 +33,7 @@ TEST(EditorPicture, TheScreenMatchesAFreshPictureAtEveryScaleAndAfterEveryGestur
     EXPECT_EQ((TPoint{fresh.Width, fresh.Height}), scaled({580, 280}));
     EXPECT_EQ(fresh.At(scaled({12, 78})), TColor{0x685F56}) << "a section's heading";
     EXPECT_EQ(fresh.At(scaled({300, 64})), TColor{0x473E35}) << "the rule";
+    EXPECT_EQ(BracketedRails(fresh, 243 * ppi / 96, 136 * ppi / 96), 4) << "the fifth has no fill";
     EXPECT_EQ(editor.Shown().Difference(fresh), TRect{});
 
     for (const TPoint knob :
