@@ -66,6 +66,13 @@ TRectD InkOf(const TQuickFont& font, const std::wstring& glyph) {
                               kRimAtOrigin | TextFlags::ReturnInk);
 }
 
+// For a missing file the library substitutes a text font, whose letters would make poor cursors.
+// Unlike the cursor font, that has ink for every character.
+bool HoldsCursors(const TQuickFont& font) {
+  const auto inked = [&](wchar_t glyph) { return InkOf(font, {glyph}).Width() > 0; };
+  return inked(kArrowGlyph) && !inked(L'!');
+}
+
 // The square bitmap of a cursor, and where the glyph's origin lies in it.
 struct CursorFrame {
   CursorFrame(const TRectD& ink, bool shadow) {
@@ -113,10 +120,10 @@ OwnedBitmap TransparencyMask(const TDIB& bitmap, int width, int height) {
 void CreateQuickCursors() {
   SettingsEvents.OnCursorsChange = CreateQuickCursors;
   const auto font = MakeCursorFont();
+  const bool usable = HoldsCursors(*font);
   const auto install = [&](TCursor cursor, wchar_t glyph) {
-    const bool visible = InkOf(*font, {glyph}).Width() > 0;
     Screen().InstallCursor(cursor,
-                           visible ? CreateGlyphCursor(glyph, clWhite, font.get()) : nullptr);
+                           usable ? CreateGlyphCursor(glyph, clWhite, font.get()) : nullptr);
   };
   for (const auto [cursor, glyph] : kCursorGlyphs) install(cursor, glyph);
   install(crDefault, InputDeviceType == InputDevice::Mouse ? kArrowGlyph : kRingGlyph);

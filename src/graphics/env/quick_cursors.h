@@ -26,7 +26,7 @@ inline constexpr TCursor crTouchRing = 212;
 inline constexpr TCursor crDot = 213;
 
 // Builds them for the current settings, in place of any built before, and again whenever the input
-// device changes. Without the font library the system's cursors stay.
+// device changes. Without the font library or the cursor font the system's cursors stay.
 void CreateQuickCursors();
 // Gives the system's cursors back, except for crDefault.
 void FreeQuickCursors();

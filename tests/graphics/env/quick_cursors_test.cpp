@@ -8,7 +8,9 @@
 
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
+#include "graphics/fonts/font_files.h"
 #include "graphics/fonts/quick_font.h"
+#include "support/temp_folder.h"
 
 namespace tidewell {
 namespace {
@@ -76,6 +78,18 @@ TEST(QuickCursors, TheDefaultFollowsTheInputDeviceAndOutlivesTheOthers) {
   FreeQuickCursors();
   EXPECT_TRUE(Installed(crDefault) == Drawn(90));
   EXPECT_EQ(Screen().CursorHandle(crHandPoint), LoadCursorW(nullptr, IDC_HAND));
+  CreateQuickCursors();
+}
+
+TEST(QuickCursors, ASubstituteFontLeavesTheSystemsCursors) {
+  const TempFolder folder;
+  std::filesystem::copy_file("fonts/OpenSans-Regular.ttf", folder / L"ZARoravuz.qvfont");
+  AddFontFolder(folder.Path());
+  CreateQuickCursors();
+  EXPECT_EQ(Screen().CursorHandle(crHandPoint), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(Screen().CursorHandle(crDefault), LoadCursorW(nullptr, IDC_ARROW));
+  ClearFontFolders();
+  InitFontFolders();
   CreateQuickCursors();
 }
 
