@@ -30,8 +30,15 @@ std::string_view TagAt(Bytes bytes, std::size_t offset) {
   return {reinterpret_cast<const char*>(&bytes[offset]), 4};
 }
 
-// The parser checks no bounds, so this makes sure that the file is all there: every table lies
-// inside it, and the tables that locate glyphs are as long as their counts say.
+std::uint32_t ChecksumOf(Bytes table) {
+  std::uint32_t sum = 0;
+  for (std::size_t at = 0; at < table.size(); at += 4) sum += NumberAt(table, at, 4);
+  return sum;
+}
+
+// The parser checks no bounds, so this makes sure that the file is all there and as it was written:
+// every table lies inside it, those that locate glyphs are as long as their counts say, and those
+// whose offsets the parser follows have their checksums. That finds accidents, not forgeries.
 class TableDirectory {
  public:
   explicit TableDirectory(Bytes file)
@@ -53,11 +60,12 @@ class TableDirectory {
     }
     const std::size_t unitsPerEm = NumberAt(Table("head"), 18, 2);
     return unitsPerEm >= 16 && HasWholeCharacterMaps() && HasAllAdvances() && HasAllGlyphs() &&
-           HasAllKerningPairs();
+           HasAllKerningPairs() && HasRightChecksums();
   }
 
  private:
   std::size_t Record(std::size_t index) const { return start_ + 12 + 16 * index; }
+  std::size_t Checksum(std::size_t index) const { return NumberAt(file_, Record(index) + 4, 4); }
   std::size_t Offset(std::size_t index) const { return NumberAt(file_, Record(index) + 8, 4); }
   std::size_t Size(std::size_t index) const { return NumberAt(file_, Record(index) + 12, 4); }
   std::size_t GlyphCount() const { return NumberAt(Table("maxp"), 4, 2); }
@@ -67,6 +75,15 @@ class TableDirectory {
       if (TagAt(file_, Record(i)) == tag) return file_.subspan(Offset(i), Size(i));
     }
     return {};
+  }
+
+  bool HasRightChecksums() const {
+    constexpr std::string_view kFollowed[] = {"cmap", "loca", "glyf", "CFF ", "GPOS"};
+    for (std::size_t i = 0; i < count_; ++i) {
+      const bool followed = std::ranges::count(kFollowed, TagAt(file_, Record(i))) > 0;
+      if (followed && ChecksumOf(file_.subspan(Offset(i), Size(i))) != Checksum(i)) return false;
+    }
+    return true;
   }
 
   bool HasWholeCharacterMaps() const {

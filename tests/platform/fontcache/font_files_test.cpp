@@ -61,6 +61,19 @@ TEST_F(FontFilesTest, RejectsAFontWhoseTablesAreNotAllThere) {
   }
 }
 
+TEST_F(FontFilesTest, RejectsAFontWithDamageInsideATable) {
+  const std::string whole = Contents(file_);
+  for (const char* tag : {"cmap", "loca", "glyf", "GPOS"}) {
+    std::size_t table = 0;
+    for (const unsigned char byte : whole.substr(RecordOf(whole, tag) + 8, 4)) {
+      table = table << 8 | byte;
+    }
+    std::string damaged = whole;
+    damaged[table + 21] ^= 1;
+    EXPECT_FALSE(Parses(damaged)) << tag;
+  }
+}
+
 TEST_F(FontFilesTest, TakesTheFirstFontOfACollection) {
   file_ = "fonts/OpenSans-CondLight.ttf";
   const TextPicture single = Draw(L"Delay");
