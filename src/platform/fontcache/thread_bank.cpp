@@ -12,7 +12,8 @@ namespace {
 // Beyond this, waking a thread costs more than its strip of a picture saves.
 constexpr DWORD kMaxThreads = 16;
 
-void*& PoolWork(TThreadJobs& jobs) { return jobs.BankData[1]; }
+// The cleanup group of the callbacks that help the caller.
+void*& Helpers(TThreadJobs& jobs) { return jobs.BankData[1]; }
 
 void RunUntakenItems(TThreadJobs& jobs) {
   for (TThreadJobItem& item : jobs.Items()) {
@@ -26,7 +27,7 @@ void RunUntakenItems(TThreadJobs& jobs) {
   }
 }
 
-void CALLBACK OnPoolThread(PTP_CALLBACK_INSTANCE, void* jobs, PTP_WORK) {
+void CALLBACK OnPoolThread(PTP_CALLBACK_INSTANCE, void* jobs) {
   RunUntakenItems(*static_cast<TThreadJobs*>(jobs));
 }
 
@@ -40,19 +41,23 @@ std::int32_t ThreadBank::ThreadCount() {
 
 void ThreadBank::Start(TThreadJobs* jobs) {
   for (TThreadJobItem& item : jobs->Items()) item.State = item.Completion = 0;
-  const PTP_WORK work = CreateThreadpoolWork(OnPoolThread, jobs, nullptr);
-  PoolWork(*jobs) = work;
-  if (!work) return;
+  const PTP_CLEANUP_GROUP group = CreateThreadpoolCleanupGroup();
+  Helpers(*jobs) = group;
+  if (!group) return;
+  TP_CALLBACK_ENVIRON environment;
+  InitializeThreadpoolEnvironment(&environment);
+  SetThreadpoolCallbackCleanupGroup(&environment, group, nullptr);
   const int helpers = std::min(jobs->Count, ThreadCount()) - 1;
-  for (int i = 0; i < helpers; ++i) SubmitThreadpoolWork(work);
+  for (int i = 0; i < helpers; ++i) TrySubmitThreadpoolCallback(OnPoolThread, jobs, &environment);
 }
 
 void ThreadBank::Wait(TThreadJobs* jobs) {
   RunUntakenItems(*jobs);
-  if (const auto work = static_cast<PTP_WORK>(std::exchange(PoolWork(*jobs), nullptr))) {
-    // Helpers that have not begun would find nothing left, so they are cancelled.
-    WaitForThreadpoolWorkCallbacks(work, TRUE);
-    CloseThreadpoolWork(work);
+  if (const auto group = static_cast<PTP_CLEANUP_GROUP>(std::exchange(Helpers(*jobs), nullptr))) {
+    // Helpers that have not begun will find nothing left, yet they are not cancelled: Wine's pool
+    // would count them as busy for good, and start ever more threads.
+    CloseThreadpoolCleanupGroupMembers(group, FALSE, nullptr);
+    CloseThreadpoolCleanupGroup(group);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <array>
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,26 @@ TEST(ThreadBank, RunsOneJobOnEachThreadAtOnceAndWaitsForAll) {
   TSharedThreadBank* bank = AcquireSharedThreadBank(kThreadBankVersion);
   EXPECT_EQ(meeting.Met, bank->ThreadCount());
   bank->Release();
+}
+
+TEST(ThreadBank, ReusesItsThreads) {
+  struct Roll {
+    void Job(TThreadJobItem*) {
+      if (Lingers) Sleep(2);
+      const std::lock_guard lock(Mutex);
+      Threads.insert(GetCurrentThreadId());
+    }
+    bool Lingers = false;
+    std::mutex Mutex;
+    std::set<DWORD> Threads;
+  } roll;
+  // In the quick runs the caller is done before most of its helpers have begun.
+  const auto jobs = AcquireThreadJobs(4, 0, MethodOf<&Roll::Job>(&roll));
+  for (int run = 0; run < 200; ++run) {
+    roll.Lingers = run % 2 == 1;
+    jobs->Run();
+  }
+  EXPECT_LT(roll.Threads.size(), 40u);
 }
 
 }  // namespace
