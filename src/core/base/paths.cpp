@@ -2,6 +2,11 @@
 
 #include <iterator>
 
+#include "core/base/win32.h"
+#include <shlobj.h>
+
+#include "core/base/scope_guard.h"
+
 namespace tidewell {
 namespace {
 
@@ -33,6 +38,28 @@ bool FileExists(const std::wstring& path) {
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
+}
+
+// The thread's error mode: the process's belongs to the host and its other threads.
+bool FileExistsQuiet(const std::wstring& path) {
+  DWORD previous = 0;
+  SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous);
+  const ScopeExit restore([previous] { SetThreadErrorMode(previous, nullptr); });
+  return FileExists(path);
+}
+
+std::wstring GetTempFolder() {
+  wchar_t folder[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(std::size(folder), folder);
+  return length > 0 && length < std::size(folder) ? folder : L"c:\\Temp\\";
+}
+
+std::wstring GetSpecialFolder(int csidl) {
+  wchar_t path[MAX_PATH];
+  const bool found = SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK;
+  std::wstring folder = found ? path : GetTempFolder();
+  AddTrailingBackslash(folder);
+  return folder;
 }
 
 std::wstring ModuleFolder(HMODULE module) {

@@ -19,6 +19,12 @@ std::wstring ExtensionOf(std::wstring_view path);  // with its dot; empty when t
 
 // Follows links. A folder is not a file.
 bool FileExists(const std::wstring& path);
+// The same without the system's dialog about a drive that is not ready.
+bool FileExistsQuiet(const std::wstring& path);
+
+// Both end in a backslash. The temporary folder stands in for a special one that does not exist.
+std::wstring GetTempFolder();
+std::wstring GetSpecialFolder(int csidl);
 
 // The folder of a loaded module's file, or of the executable for none. Empty on failure.
 std::wstring ModuleFolder(HMODULE module);

@@ -10,7 +10,7 @@ constinit TSharedFolders folders;
 
 std::wstring ReadSharedPath(const wchar_t* name, REGSAM machineView) {
   constexpr wchar_t kKey[] = LR"(Software\Halvorn\Shared\Paths)";
-  const std::wstring path = TQuickRegIniFile().ReadString(kKey, name);
+  std::wstring path = TQuickRegIniFile().ReadString(kKey, name);
   if (!path.empty()) return path;
   return TQuickRegIniFile(HKEY_LOCAL_MACHINE, machineView).ReadString(kKey, name);
 }
@@ -53,7 +53,7 @@ std::wstring GetSharedDllsFolder() {
 }
 
 std::wstring FindSharedLibrary(std::wstring_view name, bool x64Names) {
-  const std::wstring file = LibraryFileName(name, x64Names);
+  std::wstring file = LibraryFileName(name, x64Names);
   for (const std::wstring* folder :
        {&folders.SharedFolder, &folders.EngineFolder, &folders.ExeFolder}) {
     if (!folder->empty() && FileExists(*folder + file)) return *folder + file;

@@ -1,13 +1,6 @@
 #include "graphics/env/windows_helpers.h"
 
-#include <iterator>
-
-#include "core/base/win32.h"
-#include <shlobj.h>
-
 #include "core/base/optional_functions.h"
-#include "core/base/paths.h"
-#include "core/base/scope_guard.h"
 #include "platform/gui/form.h"
 #include "platform/gui/pointer.h"
 
@@ -113,28 +106,6 @@ TCustomForm* FindParentForm(TControl* control) {
     if (auto* form = dynamic_cast<TCustomForm*>(control)) return form;
   }
   return nullptr;
-}
-
-// The thread's error mode: the process's belongs to the host and its other threads.
-bool FileExistsQuiet(const std::wstring& name) {
-  DWORD previous = 0;
-  SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous);
-  const ScopeExit restore([previous] { SetThreadErrorMode(previous, nullptr); });
-  return FileExists(name);
-}
-
-std::wstring GetTempFolder() {
-  wchar_t folder[MAX_PATH + 1];
-  const DWORD length = GetTempPathW(std::size(folder), folder);
-  return length > 0 && length < std::size(folder) ? folder : L"c:\\Temp\\";
-}
-
-std::wstring GetSpecialFolder(int csidl) {
-  wchar_t path[MAX_PATH];
-  const bool found = SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK;
-  std::wstring folder = found ? path : GetTempFolder();
-  AddTrailingBackslash(folder);
-  return folder;
 }
 
 }  // namespace tidewell

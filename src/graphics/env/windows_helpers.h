@@ -2,8 +2,6 @@
 
 // Small Windows routines that the controls, forms and menus share.
 
-#include <string>
-
 #include "platform/gui/win_control.h"
 
 namespace tidewell {
@@ -48,12 +46,5 @@ void EnableRedraw(TWinControl& control, UINT redrawFlags);
 
 // The control itself or its nearest parent that is a form.
 TCustomForm* FindParentForm(TControl* control);
-
-// Without the system's dialog about a drive that is not ready.
-bool FileExistsQuiet(const std::wstring& name);
-
-// Both end in a backslash. The temporary folder stands in for a special one that does not exist.
-std::wstring GetTempFolder();
-std::wstring GetSpecialFolder(int csidl);
 
 }  // namespace tidewell

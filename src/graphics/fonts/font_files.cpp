@@ -39,7 +39,8 @@ std::wstring Trimmed(std::wstring_view text) {
 
 bool IsOutlineFontFile(const std::wstring& fileName) {
   const std::wstring extension = ExtensionOf(fileName);
-  return std::ranges::any_of(std::initializer_list{L".ttf", L".ttc", L".otf"},
+  constexpr const wchar_t* kKnown[] = {L".ttf", L".ttc", L".otf"};
+  return std::ranges::any_of(kKnown,
                              [&](auto known) { return _wcsicmp(extension.c_str(), known) == 0; });
 }
 
@@ -50,14 +51,6 @@ TFontRecord ParseFace(std::wstring name, const std::wstring& fileName) {
 }
 
 int Emphasis(TFontStyles style) { return style.Has(fsBold) + style.Has(fsItalic); }
-
-std::wstring WindowsFontFolder() {
-  wchar_t path[MAX_PATH + 1] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_FONTS, nullptr, SHGFP_TYPE_CURRENT, path))) {
-    GetTempPathW(MAX_PATH, path);
-  }
-  return path;
-}
 
 }  // namespace
 
@@ -114,7 +107,7 @@ const TFontRecord* FindInstalledFont(std::wstring_view family, TFontStyles style
 }
 
 void InitFontFolders() {
-  AddFontFolder(WindowsFontFolder());
+  AddFontFolder(GetSpecialFolder(CSIDL_FONTS));
   // With no shared folder the path would be relative, and fonts would come from whatever the
   // current directory happens to be.
   const std::wstring shared = GetSharedDllsFolder();
@@ -137,11 +130,11 @@ std::wstring ResolveFontFile(std::wstring_view name) {
   std::wstring path(name);
   if (ExtensionOf(path).empty()) path += L".ttf";
   if (FolderOf(path).empty()) path = InFirstFontFolder(path);
-  if (FileExists(path)) return path;
+  if (FileExistsQuiet(path)) return path;
 
   const std::wstring fileName = FileNameOf(path);
   for (auto folder = fontFolders.rbegin(); folder != fontFolders.rend(); ++folder) {
-    if (FileExists(*folder + fileName)) return *folder + fileName;
+    if (FileExistsQuiet(*folder + fileName)) return *folder + fileName;
   }
   return InFirstFontFolder(fileName);
 }

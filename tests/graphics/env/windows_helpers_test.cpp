@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/paths.h"
 #include "platform/gui/form.h"
 #include "platform/gui/probe.h"
 #include "support/real_input.h"
