@@ -6,6 +6,11 @@
 
 namespace tidewell {
 
+std::string ZeroPadInt(int value, std::size_t digits) {
+  const std::string padded = std::string(digits, '0') + std::to_string(value);
+  return padded.substr(padded.size() - digits);
+}
+
 std::string PercentToText(double fraction) { return std::to_string(Round(fraction * 100)) + "%"; }
 
 std::string PanToText(double pan) {
@@ -15,8 +20,7 @@ std::string PanToText(double pan) {
 
 std::string StepsToText(int ticks) {
   constexpr int kTicksPerStep = 48;
-  const int rest = ticks % kTicksPerStep;
-  return std::to_string(ticks / kTicksPerStep) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+  return std::to_string(ticks / kTicksPerStep) + ":" + ZeroPadInt(ticks % kTicksPerStep, 2);
 }
 
 }  // namespace tidewell

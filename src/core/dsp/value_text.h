@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tidewell {
 
-// Values as hints show them.
+// Values as hints show them: the same in every locale, which is the host's to choose.
+
+// The last `digits` digits of a value that is not negative: 5 in two reads "05".
+std::string ZeroPadInt(int value, std::size_t digits);
 
 // 1.25 reads "125%".
 std::string PercentToText(double fraction);
