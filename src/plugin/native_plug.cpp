@@ -115,7 +115,7 @@ void TNativeNolvoPlug::ReportProgress(std::intptr_t /*job*/, int position, int m
     const int steps = MulDivInt(std::clamp(position, 0, max), 'u' - 'a', max);
     bar = {'^', '.', static_cast<char>('a' + steps)};
   }
-  SendProgressText(bar + ToUtf8(ProgressHook.Text));
+  SendProgressText(bar + ToUtf8(ProgressHook().Text));
 }
 
 void TNativeNolvoPlug::FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,

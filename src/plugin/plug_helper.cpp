@@ -16,8 +16,8 @@ namespace {
 constinit std::unique_ptr<TPlugHelper> helper;
 
 void ReportProgressThrough(TNativeNolvoPlug* instance) {
-  ProgressHook.Callback = {};
-  if (instance) ProgressHook.Callback = MethodOf<&TNativeNolvoPlug::ReportProgress>(instance);
+  ProgressHook().Callback = {};
+  if (instance) ProgressHook().Callback = MethodOf<&TNativeNolvoPlug::ReportProgress>(instance);
 }
 
 }  // namespace

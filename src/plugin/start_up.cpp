@@ -7,9 +7,11 @@
 #include "controls/base/animation.h"
 #include "controls/base/relative_drag.h"
 #include "core/base/audio_clipboard.h"
+#include "core/base/cpu.h"
 #include "core/base/floating_point.h"
 #include "core/base/optional_functions.h"
 #include "core/base/perf_counter.h"
+#include "core/base/progress_hook.h"
 #include "core/base/scope_guard.h"
 #include "core/base/shared_library.h"
 #include "core/ipp/ipp_library.h"
@@ -40,10 +42,12 @@ struct Step {
 // Each step may use everything above it, also while it stops.
 constexpr Step kSteps[] = {
     // Base services
+    {RequireSse2},
     {ResetMxcsr},
     {ReadPerfCounterFrequency},
     {InitSharedFolders, ClearSharedFolders},
     {BindOptionalFunctions, UnbindOptionalFunctions},
+    {InitProgressHooks, FreeProgressHooks},
     {RegisterAudioClipboardFormat},
 
     // The outside libraries

@@ -1,6 +1,8 @@
 // Loading, unloading and exiting. What needs a process of its own is a disabled test, which an
 // enabled one runs in a second copy of this program.
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "core/base/paths.h"
@@ -47,6 +49,34 @@ int WindowsOf(HMODULE module) {
   return count;
 }
 
+int HeapBlocksInUse() {
+  int count = 0;
+  HANDLE heaps[32];
+  for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      count += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
+    }
+    HeapUnlock(heap);
+  }
+  return count;
+}
+
+int OpenHandles() {
+  int count = 0;
+  for (std::uintptr_t value = 4; value < 8192; value += 4) {
+    DWORD flags;
+    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != FALSE;
+  }
+  return count;
+}
+
+DWORD FirstFreeThreadSlot() {
+  const DWORD slot = TlsAlloc();
+  TlsFree(slot);
+  return slot;
+}
+
 void ExpectToPass(const fs::path& folder, const std::wstring& test) {
   const ChildProcess child(folder / kProgram,
                            L"--gtest_also_run_disabled_tests --gtest_filter=*.DISABLED_" + test);
@@ -76,6 +106,30 @@ TEST(Lifetime, StartsAtTheFirstInstanceAndLeavesNothingBehindAtUnload) {
     }
     PumpFor(50);  // a timer or a message that was left would now call into the void
   }
+}
+
+TEST(Lifetime, FiftyLoadsCostNoMoreThanOne) {
+  // Any host has these loaded, and they do not come and go without trace.
+  const OwnedModule systemLibraries[] = {
+      OwnedModule(LoadLibraryW(L"winmm")), OwnedModule(LoadLibraryW(L"shell32")),
+      OwnedModule(LoadLibraryW(L"ole32")), OwnedModule(LoadLibraryW(L"dwmapi"))};
+  const HostWindow window;
+  FakeHost host;
+  Use(LoadedPlugin(host), window.Handle());
+  const int handles = OpenHandles();
+  const DWORD freeSlot = FirstFreeThreadSlot();
+
+  // The system's thread pool grows now and then; a leak comes with every round.
+  constexpr int kRounds = 50;
+  int roundsThatGrew = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const int blocks = HeapBlocksInUse();
+    Use(LoadedPlugin(host), window.Handle());
+    roundsThatGrew += HeapBlocksInUse() > blocks;
+  }
+  EXPECT_LT(roundsThatGrew, kRounds / 2);
+  EXPECT_LT(OpenHandles() - handles, kRounds / 2);
+  EXPECT_EQ(FirstFreeThreadSlot(), freeSlot);
 }
 
 TEST(Lifetime, TheProcessMayExitWithAnEditorOpen) {

@@ -1,6 +1,7 @@
 #include "plugin/native_plug.h"
 
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(Framework, IdleAndProgressGoThroughALiveInstance) {
   const auto senders = [&host] {
     host.Messages.clear();
     Application().Idle();
-    if (ProgressHook.Callback) ProgressHook.Callback(0, 0, 0);
+    if (ProgressHook().Callback) ProgressHook().Callback(0, 0, 0);
     std::vector<std::pair<int, int>> sent;
     for (const Message& message : host.Messages) sent.emplace_back(message.Id, message.Tag);
     return sent;
@@ -103,13 +104,20 @@ TEST(Framework, IdleAndProgressGoThroughALiveInstance) {
 TEST(Framework, ProgressIsALetterBeforeTheText) {
   FakeHost host;
   const BarePlug plug(host, 1);
-  const ScopedValue text(ProgressHook.Text, L"Busy");
+  const ScopedValue text(ProgressHook().Text, L"Busy");
   for (const auto& [position, max] :
        {std::pair{50, 100}, {-1, 9}, {10, 9}, {INT_MAX - 1, INT_MAX}, {5, 0}}) {
-    ProgressHook.Callback(0, position, max);
+    ProgressHook().Callback(0, position, max);
   }
   EXPECT_EQ(host.Texts,
             (std::vector<std::string>{"^.kBusy", "^.aBusy", "^.uBusy", "^.tBusy", "Busy"}));
+}
+
+TEST(Framework, AnotherThreadHasAProgressHookOfItsOwn) {
+  FakeHost host;
+  const BarePlug plug(host, 1);
+  std::thread([] { EXPECT_FALSE(ProgressHook().Callback); }).join();
+  EXPECT_TRUE(ProgressHook().Callback);
 }
 
 TEST(Framework, HostItemsReplaceThoseOfTheLastOpening) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -14,8 +15,8 @@ namespace {
 constexpr int kAutoRailShade = 8;
 
 std::minstd_rand& Generator() {
-  static std::minstd_rand generator(GetTickCount());
-  return generator;
+  static constinit std::optional<std::minstd_rand> generator;
+  return generator ? *generator : generator.emplace(GetTickCount());
 }
 
 }  // namespace

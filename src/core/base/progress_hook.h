@@ -7,13 +7,15 @@
 
 namespace tidewell {
 
-// Where a long job on this thread reports how far it has come. It owns nothing, because a library
-// that gets unloaded cannot leave destructors behind on other threads: the job keeps `Text` alive.
+// Where a long job reports how far it has come. The job keeps `Text` alive.
 struct TProgressHook {
   TMethod<std::intptr_t /*job*/, int /*position*/, int /*max*/> Callback;
   std::wstring_view Text;
 };
 
-inline constinit thread_local TProgressHook ProgressHook;
+// The calling thread's own. It exists between the two calls below.
+TProgressHook& ProgressHook();
+void InitProgressHooks();
+void FreeProgressHooks();
 
 }  // namespace tidewell

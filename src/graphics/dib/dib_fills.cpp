@@ -50,18 +50,9 @@ void AddOrSubtractColor(TDIB& bitmap, const TRect& rect, TPixelColor color) {
 
 // The alpha, 0..256, of an edge pixel that is covered by `coverage` 256ths.
 int AlphaOfCoverage(CoverageCurve curve, int coverage) {
-  static const auto kCurves = [] {
-    constexpr std::array kExponents{1.0, 5.0 / 6, 2.0 / 3, 0.5};
-    std::array<std::array<int, kFullAlpha + 1>, kExponents.size()> curves{};
-    for (std::size_t index = 0; index < curves.size(); ++index) {
-      for (int level = 0; level <= kFullAlpha; ++level) {
-        curves[index][level] = Round(
-            kFullAlpha * std::pow(static_cast<double>(level) / kFullAlpha, kExponents[index]));
-      }
-    }
-    return curves;
-  }();
-  return kCurves[static_cast<int>(curve)][coverage];
+  constexpr std::array kExponents{1.0, 5.0 / 6, 2.0 / 3, 0.5};
+  const double share = static_cast<double>(coverage) / kFullAlpha;
+  return Round(kFullAlpha * std::pow(share, kExponents[static_cast<int>(curve)]));
 }
 
 // A column or row of pixels that an edge cuts through.

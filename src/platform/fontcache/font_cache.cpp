@@ -2,29 +2,38 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <utility>
 
 namespace tidewell {
 namespace {
 
-constexpr char kSubstituteFile[] = "OpenSans-Regular.ttf";
-constexpr char kSpareGlyphsFile[] = "SpareGlyphs.qvfont";
+constexpr wchar_t kSubstituteFile[] = L"OpenSans-Regular.ttf";
+constexpr wchar_t kSpareGlyphsFile[] = L"SpareGlyphs.qvfont";
 
 constexpr std::uintmax_t kLargestFile = 128 << 20;
 
 // Enough for the fonts of the menus and cursors, which come and go.
 constexpr std::ptrdiff_t kIdleFontsKept = 32;
 
+// Not a stream: see core/base/library_unload.cpp.
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return {_wfopen(path.c_str(), L"rb"), std::fclose};
+#else
+  return {std::fopen(path.c_str(), "rb"), std::fclose};
+#endif
+}
+
 std::unique_ptr<FontFace> LoadFace(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kLargestFile) return nullptr;
-  std::vector<std::uint8_t> file(size);
-  char* const text = reinterpret_cast<char*>(file.data());
-  if (!std::ifstream(path, std::ios::binary).read(text, std::ssize(file))) return nullptr;
-  if (auto face = ParseQvFont({text, file.size()})) return face;
-  return ParseOpenType(std::move(file));
+  if (error || size == 0 || size > kLargestFile) return nullptr;
+  std::vector<std::uint8_t> bytes(size);
+  const auto file = OpenForReading(path);
+  if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return nullptr;
+  if (auto face = ParseQvFont({reinterpret_cast<const char*>(bytes.data()), size})) return face;
+  return ParseOpenType(std::move(bytes));
 }
 
 }  // namespace
