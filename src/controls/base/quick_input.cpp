@@ -23,6 +23,11 @@ void ReleaseQuickCapture(TControl& control) {
   if (GetCaptureControl() == &control) SetCaptureControl(nullptr);
 }
 
+bool MayShowHover(const TControl& control) {
+  const HWND captor = GetCapture();
+  return !captor || (control.Parent() && control.Parent()->WindowHandle() == captor);
+}
+
 bool IsSystemTouchMouse(const TControl& control, TShiftState shift) {
   return control.ControlStyle.Has(csTouch) && shift.Has(ssTouch) && !shift.Has(ssCommand);
 }

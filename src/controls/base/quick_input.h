@@ -13,6 +13,12 @@ void SetQuickCapture(TControl& control);
 // Does nothing unless the control took it that way.
 void ReleaseQuickCapture(TControl& control);
 
+// False while another window holds the mouse: the pointer is then only passing over.
+bool MayShowHover(const TControl& control);
+
+// Touch awareness is the owner's choice, made by giving csTouch to a control and to the window that
+// it lies in. That window then gets no gestures. Without it a finger is a mouse with ssTouch.
+//
 // A touch-aware control gets a finger twice: through DoTouch(), and as mouse input that the system
 // makes up. It ignores the events for which this is true,
 bool IsSystemTouchMouse(const TControl& control, TShiftState shift);

@@ -9,6 +9,7 @@
 namespace tidewell {
 
 inline constexpr float kHalfTurn = std::numbers::pi_v<float>;
+inline constexpr float kQuarterTurn = kHalfTurn / 2;
 inline constexpr float kWholeTurn = 2 * kHalfTurn;
 
 struct TPointF {

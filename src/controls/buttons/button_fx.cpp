@@ -14,8 +14,7 @@ constexpr int kSecondFlashMs = 450;
 // Answers whether anything is left of it.
 bool Fade(float& flash, int milliseconds) {
   constexpr float kInvisible = 1.0f / 4096;
-  flash *= static_cast<float>(AnimDecayFactor(milliseconds));
-  if (flash <= kInvisible) flash = 0;
+  flash = ApproachLevel(flash, false, milliseconds, kInvisible);
   return flash > 0;
 }
 

@@ -15,6 +15,8 @@ using TFXSpeed = std::uint16_t;  // levels per millisecond, from 1 up
 class ButtonFX {
  public:
   static constexpr int kFullLevel = 12288;
+  static constexpr TFXSpeed kUsualAttack = 85;
+  static constexpr TFXSpeed kUsualRelease = 64;
 
   int Level() const { return level_; }
   float Amount() const { return static_cast<float>(level_) / kFullLevel; }

@@ -1,8 +1,8 @@
 #include "controls/buttons/button_painter.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "controls/base/vector_pen.h"
 #include "graphics/env/gui_settings.h"
 #include "graphics/frames/arrow.h"
 #include "graphics/frames/pixel_frames.h"
@@ -12,9 +12,7 @@
 namespace tidewell {
 namespace {
 
-constexpr int kFrameShade = 86;
 constexpr int kDisabledTextOpacity = 100;
-constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 int Weight(float amount) { return Round(amount * kFullAlpha); }
 
@@ -86,11 +84,11 @@ TRectF ButtonPainter::Frame() { return IsVectorStyle(look_.Style) ? VectorFrame(
 TRectF ButtonPainter::PixelFrame() {
   if (options_.Has(tbBorder)) {
     DrawQuickBorderDIB(button_.BorderStyle(), bitmap_, button_.GetSizeRect(),
-                       CalcShadePair(ColorToRGB(GetParentBackColor(button_)), kFrameShade));
+                       CalcShadePair(ColorToRGB(GetParentBackColor(button_)), kBevelShade));
   }
   const int border = ButtonBorderWidth(button_);
   const TRect face = button_.GetSizeRect().Inflated(-border, -border);
-  DrawCanvasBtnFrame(look_.Style, bitmap_, face, CalcShadePair(color_, kFrameShade),
+  DrawCanvasBtnFrame(look_.Style, bitmap_, face, CalcShadePair(color_, kBevelShade),
                      button_.Down());
   return TRectF::From(face);
 }

@@ -1,10 +1,9 @@
 #include "controls/buttons/check_painter.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "controls/base/vector_pen.h"
 #include "core/base/color.h"
-#include "graphics/dib/dib.h"
 #include "graphics/dib/round_rect_path.h"
 
 namespace tidewell {
@@ -20,19 +19,26 @@ constexpr float kSocketOverlap = kSeamOverlap - 0.1;  // under the bed, so that 
 constexpr float kLensAspect = 0.95f;                  // width over height
 constexpr float kGlossInset = 0.22f;
 
+ColorRamp Ramp(TColor from, TColor to, float curve = 0, Flags<RampFlags> style = {}) {
+  return {ToRenderer(from).Opaque(), ToRenderer(to).Opaque(), curve, style};
+}
+
+ColorRamp FadingRamp(TColor color) {
+  return {ToRenderer(color).Opaque(), ToRenderer(color).WithAlpha(0)};
+}
+
 // From the centre outward a round light is a lens on a bed, a dark socket, and a faint rim.
 struct LedGeometry {
   explicit LedGeometry(const CheckMark& mark)
-      : X(static_cast<float>(mark.Rect.Left + mark.Rect.Right) / 2),
-        Y(static_cast<float>(mark.Rect.Top + mark.Rect.Bottom) / 2),
+      : Center{static_cast<float>(mark.Rect.Left + mark.Rect.Right) / 2,
+        static_cast<float>(mark.Rect.Top + mark.Rect.Bottom) / 2},
         Radius(static_cast<float>(mark.Rect.Width()) / 2),
         Surround(
             std::min(static_cast<float>(std::max(2, Round(Radius * 2 / 7))), 3 * mark.LineWidth)),
         BedRadius(Radius - Surround),
         SocketRadius(Radius + 0.5f - std::max(1.5f, Surround / 2 + 0.25f)) {}
 
-  float X;
-  float Y;
+  TPointF Center;
   float Radius;
   float Surround;  // the width of socket and rim together
   float BedRadius;
@@ -58,12 +64,11 @@ class CheckPainter {
   void Lens(float radius);
   void Sickle(float radius, TColor color);
   void TraceFlatSquare(const TRectF& rect);
-  void SetRamp(TColor from, TColor to, float curve = 0, Flags<RampFlags> flags = {});
-  void SetFadingRamp(TColor color);
+  TPointF Below(float distance) const { return led_.Center.Offset(0, distance); }
   TColor Highlight(int lightnessWhenOff) const;
 
   TDIB& bitmap_;
-  TVectorRenderer& renderer_;
+  VectorPen pen_;
   const CheckMark& mark_;
   LedGeometry led_;
   int weight_;  // the amount, in 256ths
@@ -72,7 +77,7 @@ class CheckPainter {
 
 CheckPainter::CheckPainter(TDIB& bitmap, const CheckMark& mark)
     : bitmap_(bitmap),
-      renderer_(bitmap.GetRenderer()),
+      pen_(bitmap),
       mark_(mark),
       led_(mark),
       weight_(Trunc(mark.Amount * kFullAlpha)),
@@ -104,8 +109,8 @@ void CheckPainter::SwellingLed() {
 
   const float halfWidth = 0.2f * led_.Radius;
   const float halfHeight = 0.6f * led_.Radius;
-  bitmap_.FillRectF({led_.X - halfWidth, led_.Y - halfHeight, led_.X + halfWidth - 0.5f,
-                     led_.Y + halfHeight - 0.5f},
+  const auto [x, y] = led_.Center;
+  bitmap_.FillRectF({x - halfWidth, y - halfHeight, x + halfWidth - 0.5f, y + halfHeight - 0.5f},
                     ToPixel(mark_.OffColor).Opaque(), weight_, CoverageCurve::Heavy);
 }
 
@@ -116,10 +121,8 @@ void CheckPainter::SickleLed() {
   const float lensRadius = radius - kGlossInset;
   if (lensRadius <= 0) return;
   const TColor highlight = Highlight(64);
-  renderer_.SetLinearGradient(led_.X, led_.Y - radius, led_.X, led_.Y + lensRadius,
-                              PaintSlot::Fill);
-  SetRamp(light_, highlight);
-  renderer_.FillEllipse(led_.X, led_.Y, kLensAspect * lensRadius, lensRadius);
+  pen_.SetFill(LinearSpan{Below(-radius), Below(lensRadius)}, Ramp(light_, highlight));
+  pen_.FillEllipse(led_.Center, kLensAspect * lensRadius, lensRadius);
   Sickle(radius, highlight);
 }
 
@@ -129,29 +132,24 @@ void CheckPainter::BarLed(bool vertical) {
     start = (start + center - 0.5f) / 2;
     end = (end + center - 0.5f) / 2;
   };
-  vertical ? halveToward(led_.X, bar.Left, bar.Right) : halveToward(led_.Y, bar.Top, bar.Bottom);
+  vertical ? halveToward(led_.Center.X, bar.Left, bar.Right) : halveToward(led_.Center.Y, bar.Top, bar.Bottom);
 
   const auto shrink = [&] { bar = bar.Inflated(-mark_.LineWidth / 2, -mark_.LineWidth / 2); };
   const auto fill = [&](int shade) {
     bitmap_.FillRectF(bar, ToPixel(ColorAddAmount(light_, shade)).Opaque(), kFullAlpha,
                       CoverageCurve::Heavy);
   };
-  const auto layRampAcross = [&] {
-    renderer_.SetLinearGradient(bar.Left, bar.Top, bar.Right, bar.Bottom, PaintSlot::Fill);
-  };
+  const auto diagonal = [&] { return LinearSpan{{bar.Left, bar.Top}, {bar.Right, bar.Bottom}}; };
+  const TColor highlight = Highlight(32);
+
   fill(kSocketShade);
   shrink();
   fill(kBedShade);
-  layRampAcross();
+  pen_.SetFill(diagonal(), Ramp(light_, highlight));
   shrink();
-  if (bar.Width() <= 0 || bar.Height() <= 0) return;
-
-  const TColor highlight = Highlight(32);
-  SetRamp(light_, highlight);
-  renderer_.FillRectangle(bar.Left, bar.Top, bar.Right, bar.Bottom);
-  layRampAcross();
-  SetFadingRamp(highlight);
-  renderer_.FillRectangle(bar.Left, bar.Top, bar.Right, bar.Bottom);
+  pen_.FillRect(bar);
+  pen_.SetFill(diagonal(), FadingRamp(highlight));
+  pen_.FillRect(bar);
 }
 
 void CheckPainter::FlatCheck(bool round) {
@@ -163,16 +161,13 @@ void CheckPainter::FlatCheck(bool round) {
   if (outline.Width() <= 0) return;
 
   if (round) {
-    renderer_.BeginPath();
-    renderer_.AddEllipse(led_.X, led_.Y, outline.Width() / 2, outline.Height() / 2,
-                         Winding::Clockwise);
+    pen_.BeginCircle(led_.Center, outline.Width() / 2);
   } else {
     TraceFlatSquare(outline);
   }
   const TColor color = BlendColors(mark_.OffColor, mark_.OnColor, Round(mark_.Amount * 192 + 64));
-  renderer_.SetLineColor(ToRenderer(color).Opaque());
-  renderer_.SetEdgeBand(0, thickness);
-  renderer_.Render(RenderMode::Stroke);
+  pen_.SetLine(ToRenderer(color).Opaque());
+  pen_.StrokeEdge(0, thickness);
   bitmap_.SyncRendererOrigin();
 
   const float dot = (side - 5 * thickness - 2 * fullShrink) / 2 * (0.8f + 0.2f * mark_.Amount);
@@ -185,13 +180,12 @@ void CheckPainter::TraceFlatSquare(const TRectF& rect) {
   shape.Corners.fill(
       {rect.Width() / 2, rect.Height() / 2, CornerKind::Round, 0.5f + 0.5f * mark_.Amount});
   bitmap_.AddRoundRectPath(shape);
-  bitmap_.RotateRendererAround(led_.X, led_.Y, mark_.Amount * std::numbers::pi_v<float> / 4);
+  bitmap_.RotateRendererAround(led_.Center.X, led_.Center.Y, mark_.Amount * kQuarterTurn / 2);
 }
 
-// The bitmap's own shapes count from pixel centres, the renderer's from pixel corners.
 void CheckPainter::Ring(float inner, float outer, TColor color, float opacity) {
-  if (outer <= 0 || outer <= inner || opacity <= 0) return;
-  bitmap_.DrawRingAA(led_.X - 0.5f, led_.Y - 0.5f, inner, outer, ToPixel(color).Opaque(), opacity);
+  if (outer <= inner || opacity <= 0) return;
+  pen_.Ring(led_.Center, inner, outer, ToRenderer(color).Opaque(), opacity);
 }
 
 void CheckPainter::Socket(float bedRadius, float outerRadius) {
@@ -216,16 +210,15 @@ void CheckPainter::Lens(float radius) {
   const int offLuma = Round(0.299 * off.Red() + 0.587 * off.Green() + 0.114 * off.Blue());
   const TColor gloss = BlendColors(mark_.GlossColor, ColorAddAmount(off, offLuma), weight_);
 
-  renderer_.SetEllipticGradient(led_.X, led_.Y + radius + 0.5f, 2 * radius, 0, 1, PaintSlot::Fill);
-  SetRamp(light_, gloss, 1.4f, RampFlags::Exponential);
-  renderer_.FillEllipse(led_.X, led_.Y, kLensAspect * radius, radius);
+  pen_.SetFill(RadialSpan{Below(radius + 0.5f), 2 * radius},
+               Ramp(light_, gloss, 1.4f, RampFlags::Exponential));
+  pen_.FillEllipse(led_.Center, kLensAspect * radius, radius);
 
   const float inner = radius - kGlossInset;
   const float drop = std::max(0.5f, 0.065f * inner);
   if (inner <= drop) return;
-  renderer_.SetEllipticGradient(led_.X, led_.Y - inner + 0.5f, 2 * inner, 0, 1.4, PaintSlot::Fill);
-  SetRamp(light_, gloss, 0.1f);
-  renderer_.FillEllipse(led_.X, led_.Y + drop, kLensAspect * inner, inner - drop);
+  pen_.SetFill(RadialSpan{Below(0.5f - inner), 2 * inner, 1.4f}, Ramp(light_, gloss, 0.1f));
+  pen_.FillEllipse(Below(drop), kLensAspect * inner, inner - drop);
 }
 
 // The upper half of a thin ring, fading downward.
@@ -234,27 +227,13 @@ void CheckPainter::Sickle(float radius, TColor color) {
   const float inner = radius - thickness;
   const float height = radius - thickness / 2;
   if (inner <= 0) return;
-  renderer_.SetLinearGradient(led_.X, led_.Y - height, led_.X, led_.Y - height / 2,
-                              PaintSlot::Fill);
-  SetFadingRamp(color);
-  renderer_.BeginPath();
-  renderer_.MoveTo(led_.X - radius, led_.Y);
-  renderer_.ArcTo(radius, radius, 0, ArcSize::Small, Winding::Clockwise, led_.X + radius, led_.Y);
-  renderer_.LineTo(led_.X + inner, led_.Y);
-  renderer_.ArcTo(inner, inner, 0, ArcSize::Small, Winding::CounterClockwise, led_.X - inner,
-                  led_.Y);
-  renderer_.ClosePath();
-  renderer_.Render(RenderMode::Fill);
-}
-
-void CheckPainter::SetRamp(TColor from, TColor to, float curve, Flags<RampFlags> flags) {
-  bitmap_.SetRendererGradient(PaintSlot::Fill, ToRenderer(from).Opaque(), ToRenderer(to).Opaque(),
-                              curve, flags);
-}
-
-void CheckPainter::SetFadingRamp(TColor color) {
-  bitmap_.SetRendererGradient(PaintSlot::Fill, ToRenderer(color).Opaque(),
-                              ToRenderer(color).WithAlpha(0));
+  pen_.SetFill(LinearSpan{Below(-height), Below(-height / 2)}, FadingRamp(color));
+  pen_.Begin(led_.Center.Offset(-radius, 0))
+      .ArcTo(led_.Center.Offset(radius, 0), radius, Winding::Clockwise)
+      .LineTo(led_.Center.Offset(inner, 0))
+      .ArcTo(led_.Center.Offset(-inner, 0), inner, Winding::CounterClockwise)
+      .Close()
+      .Fill();
 }
 
 TColor CheckPainter::Highlight(int lightnessWhenOff) const {

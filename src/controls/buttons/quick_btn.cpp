@@ -12,8 +12,6 @@ namespace tidewell {
 namespace {
 
 constexpr int kDefaultSize = 32;
-constexpr TFXSpeed kArrowAttack = 85;
-constexpr TFXSpeed kArrowRelease = 64;
 constexpr int kFlashAnimationLevel = 2;
 
 // Asks whether another mouse button than the right one opens a menu here.
@@ -187,6 +185,9 @@ void TCustomQuickBtn::WndProc(TMessage& message) {
     case CM_ENABLEDCHANGED:
       if (!Enabled()) ComeUpDisabled();
       break;
+    case CM_VISIBLECHANGED:
+      if (!Visible()) LetGoOfFinger();
+      break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE: UpdateHover(message.Msg == CM_MOUSEENTER); break;
     case CM_DIALOGCHAR:
@@ -209,6 +210,7 @@ void TCustomQuickBtn::WndProc(TMessage& message) {
 // An effect that is under way runs out; none is started.
 void TCustomQuickBtn::ComeUpDisabled() {
   downBeforePress_.reset();
+  LetGoOfFinger();
   if (!fx_.AtRest()) return SetDown(false);
   const Weak alive(this);
   const TFXType type = std::exchange(fxType_, FX_None);
@@ -225,8 +227,8 @@ void TCustomQuickBtn::Loaded() {
   if (options_.Has(tbDownArrow) && fxType_ == FX_None) {
     fxType_ = FX_Color;
     FXWhen = FX_OnOver;
-    FXAttack = kArrowAttack;
-    FXRelease = kArrowRelease;
+    FXAttack = ButtonFX::kUsualAttack;
+    FXRelease = ButtonFX::kUsualRelease;
     options_.Clear(tbOnOver);
   }
   if (IsVectorStyle(Style())) ownStrip_.reset();

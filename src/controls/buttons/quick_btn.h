@@ -91,8 +91,8 @@ class TCustomQuickBtn : public TCustomSelector {
                std::optional<int> minWidth = {});
 
   TTransBtnOptions2 Options2 = tbStayDown;
-  TFXSpeed FXAttack = 85;
-  TFXSpeed FXRelease = 64;
+  TFXSpeed FXAttack = ButtonFX::kUsualAttack;
+  TFXSpeed FXRelease = ButtonFX::kUsualRelease;
   TFXWhen FXWhen = FX_OnPress;
   TFXBlink FXBlink = FX_NoBlink;
   TPopupAlign PopupAlign = Popup_Right;
@@ -134,6 +134,7 @@ class TCustomQuickBtn : public TCustomSelector {
   void Press(TShiftState shift);
   void ClickWithBlink(TShiftState shift);
   void AbandonPress();
+  void LetGoOfFinger();
   bool TakeAccelerator(const TMessage& message);
 
   void FlattenCornersToward(TPopupAlign align);

@@ -10,9 +10,7 @@
 namespace tidewell {
 
 void TCustomQuickBtn::UpdateHover(bool on) {
-  const HWND capture = GetCapture();
-  const bool mouseIsOurs = !capture || (Parent() && capture == Parent()->WindowHandle());
-  on = on && Enabled() && mouseIsOurs;
+  on = on && Enabled() && MayShowHover(*this);
   if (std::exchange(hovered_, on) == on) return;
   if (FXWhen == FX_OnOver) StartFX(on);
   if (options_.Has(tbOnOver)) Invalidate();
@@ -96,18 +94,24 @@ void TCustomQuickBtn::AbandonPress() {
   if (const auto before = std::exchange(downBeforePress_, {})) SetDown(*before);
 }
 
+// A mouse press has already ended with the capture; a finger holds none, and would still click.
+void TCustomQuickBtn::LetGoOfFinger() {
+  if (!std::exchange(mayClick_, false)) return;
+  UpdateHover(false);
+  AbandonPress();
+}
+
 void TCustomQuickBtn::DoTouch() {
   const Weak alive(this);
   TCustomSelector::DoTouch();
-  if (!alive || TouchEngine().RunCount() == 0) return;
-  const TTouchPoint& finger = TouchEngine().GetTouchPoint(0);
-  if (!finger.IsFirstForControl()) return;
+  const TTouchPoint* finger = alive ? TouchEngine().LeadingPoint() : nullptr;
+  if (!finger) return;
 
   const TMouseEvent event{
-      mbLeft, TouchShiftState(), {Round(finger.Position.X), Round(finger.Position.Y)}};
-  if (finger.IsDown()) {
+      mbLeft, TouchShiftState(), {Round(finger->Position.X), Round(finger->Position.Y)}};
+  if (finger->IsDown()) {
     MouseDown(event);
-  } else if (finger.IsUp()) {
+  } else if (finger->IsUp()) {
     MouseUp(event);
   } else {
     MouseMove(event);

@@ -20,7 +20,6 @@ KnobScene::KnobScene(TDIB& bitmap, const TKnobLook& look, const KnobPose& pose)
       CapColor(PressedColor(look.CapColor, look.CapPressedColor, pose.Press)) {}
 
 float KnobScene::QuartersFromTop() const {
-  constexpr float kQuarterTurn = kHalfTurn / 2;
   return std::remainder(Pose.ValueAngle - kQuarterTurn, kWholeTurn) / kQuarterTurn;
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/base/scope_guard.h"
-#include "graphics/frames/pixel_frames.h"
 
 namespace tidewell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "controls/base/quick_custom_control.h"
 #include "core/base/color.h"
-#include "graphics/frames/frame_styles.h"
+#include "graphics/frames/pixel_frames.h"
 
 namespace tidewell {
 
@@ -10,8 +10,6 @@ namespace tidewell {
 // painted by a paint root has no such border, whatever the style.
 class TQuickBorderedControl : public TExtraQuickCustomControl {
  public:
-  static constexpr int kDefaultBevelDepth = 86;
-
   TQuickBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TQuickBorderStyle style);
   int BevelDepth() const { return bevelDepth_; }  // how far the shades lie from that colour
@@ -28,7 +26,7 @@ class TQuickBorderedControl : public TExtraQuickCustomControl {
   void PaintBorder(HRGN update);
 
   TShadedColor shades_;
-  int bevelDepth_ = kDefaultBevelDepth;
+  int bevelDepth_ = kBevelShade;
   TQuickBorderStyle borderStyle_ = bsNone;
 };
 

@@ -2,6 +2,7 @@
 
 // The arithmetic that makes scrolling feel physical.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 

@@ -16,7 +16,6 @@
 namespace tidewell {
 namespace {
 
-constexpr int kShadeDepth = 86;
 constexpr int kMaxPages = 10'000;
 
 // In design pixels.
@@ -84,7 +83,7 @@ ScrollerLook TQuickScroller::Look() {
           .Options = options_,
           .Orientation = orientation_,
           .BlackBorder = BorderStyle() == bsBlack,
-          .Shades = CalcShadePair(ColorToRGB(Color()), kShadeDepth),
+          .Shades = CalcShadePair(ColorToRGB(Color()), kBevelShade),
           .Highlight = QuickFont().Color(),
           .PageCell = track_.PageCell,
           .PageCount = PageCount(),

@@ -140,6 +140,8 @@ class TQuickScroller : public TQuickBorderedControl {
   void Resize() override;
   void ChangeScale(int multiplier, int divisor) override;
 
+  virtual std::uint32_t Now() const;  // the milliseconds by which a flick is timed
+
  private:
   friend class TScrollerButton;
   friend class TQuickScrollerBtn;

@@ -135,7 +135,7 @@ void TQuickScrollerHandle::MouseMove(const TMouseEvent& event) {
 // The bar decides on the hover, so these two pass the button's own handling by.
 void TQuickScrollerHandle::WndProc(TMessage& message) {
   if (message.Msg == CM_MOUSEENTER || message.Msg == CM_MOUSELEAVE) {
-    return TCustomSelector::WndProc(message);
+    return TCustomSelector::WndProc(message);  // NOLINT(bugprone-parent-virtual-call)
   }
   TScrollerButton::WndProc(message);
 }

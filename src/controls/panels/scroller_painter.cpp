@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
 
+#include "controls/base/vector_pen.h"
 #include "core/base/scope_guard.h"
 #include "graphics/dib/dib_scopes.h"
 #include "graphics/frames/arrow.h"
@@ -12,7 +12,6 @@
 namespace tidewell {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFocusShade = 0.5f;
 
 TPixelColor Solid(TColor color) { return ToPixel(color).Opaque(); }
@@ -123,7 +122,7 @@ class TrackPainter {
 
 TRendererColor Ink(const ScrollerLook& look, float hover) {
   const TColor resting = ColorShiftByLuminance(look.Shades.Color, -128);
-  return ToRenderer(BlendColors(look.Highlight, resting, Round(hover * 256))).Opaque();
+  return ToRenderer(BlendColors(look.Highlight, resting, Round(hover * kFullAlpha))).Opaque();
 }
 
 // Hovering nudges an arrow the way that it points.
@@ -133,11 +132,12 @@ TArrowShape ArrowShape(const ScrollerLook& look, const ScrollerButtonPose& pose,
   const float along = direction < 0 ? inset : last - inset;
   const float across = (pose.Rect.Height() - 1) / 2.0f;
   const bool vertical = look.Orientation == trVertical;
+  const float forward = vertical ? -kQuarterTurn : 0;
   const int third = std::min(pose.Rect.Width(), pose.Rect.Height()) / 3;
   return {.X = (vertical ? across : along) + pose.PressedOffset.X,
           .Y = (vertical ? along : across) + pose.PressedOffset.Y,
           .Size = static_cast<float>(std::max(look.Metrics.ScaleRound(6), third)),
-          .Angle = vertical ? (direction < 0 ? kPi / 2 : 1.5f * kPi) : (direction < 0 ? kPi : 0)};
+          .Angle = direction < 0 ? forward + kHalfTurn : forward};
 }
 
 // Fine grooves, which sink in by a pixel and lose their shine while the knob is down.

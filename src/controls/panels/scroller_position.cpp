@@ -45,8 +45,9 @@ void TQuickScroller::SetRange(double min, double max) {
   if (shownPosition_ && !range_.Contains(shownPosition_->Value())) {
     shownPosition_.emplace(range_.Limit(shownPosition_->Value()));
   }
-  if (shownLength_ && shownLength_->Value() > range_.Length())
+  if (shownLength_ && shownLength_->Value() > range_.Length()) {
     shownLength_.emplace(range_.Length());
+  }
   SetEnabled(range_.Length() > 0);
 }
 
@@ -106,7 +107,7 @@ void TQuickScroller::ApplyPosition(double position, double length, bool notify, 
 
 void TQuickScroller::Moved(double oldPosition, double oldLength, bool notify, ScrollMoves how) {
   if (!how.Has(ScrollMove::KeepInertia)) CancelInertia();
-  if (how.Has(ScrollMove::Sample) && inertiaTime_ != 0) flick_.Record(position_, timeGetTime());
+  if (how.Has(ScrollMove::Sample) && inertiaTime_ != 0) flick_.Record(position_, Now());
 
   const Weak alive(this);
   const bool smoothsLength = smoothingTime_ < 0;
@@ -162,13 +163,15 @@ void TQuickScroller::FinishSmoothing(bool notify) {
   if (notify) Fire(OnChange, *this);
 }
 
+std::uint32_t TQuickScroller::Now() const { return timeGetTime(); }
+
 bool TQuickScroller::Release() {
   const Weak alive(this);
   Fire(OnRelease, *this);
   if (!alive) return false;
 
   const double speed =
-      std::exchange(flick_, {}).Speed(position_, timeGetTime()) * AnimTimerPeriod();
+      std::exchange(flick_, {}).Speed(position_, Now()) * AnimTimerPeriod();
   CancelInertia();
   if (inertiaTime_ != 0 && FancyAnimations > 0 && std::abs(speed) > RestThreshold() && CanGlide()) {
     speed_ = speed;

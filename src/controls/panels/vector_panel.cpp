@@ -221,8 +221,9 @@ void TCustomVectorPanel::HandOnFocus() {
 void TCustomVectorPanel::CollapseTick() {
   const float level =
       ApproachLevel(collapseLevel_, collapsed_, collapsed_ ? kCloseMs : kOpenMs, kCollapseSnap);
-  if (level == collapsed_)
+  if (level == collapsed_) {
     UnregisterAnimCallback(MethodOf<&TCustomVectorPanel::CollapseTick>(this));
+  }
   SetCollapseLevel(level);
 }
 
@@ -265,8 +266,9 @@ void TCustomVectorPanel::FocusTick() {
   const bool focused = Focused();
   focusLevel_ =
       CannotAnimate(*this) ? focused : ApproachLevel(focusLevel_, focused, kGlowMs, kGlowSnap);
-  if (focusLevel_ == focused)
+  if (focusLevel_ == focused) {
     UnregisterAnimCallback(MethodOf<&TCustomVectorPanel::FocusTick>(this));
+  }
   if (style_ == psSoberFocus) InvalidateQuickWindow(*this);
 }
 
@@ -284,6 +286,7 @@ void TCustomVectorPanel::WndProc(TMessage& message) {
   if (alive) MessageHandled(message);
 }
 
+// What follows once the base class has handled a message.
 void TCustomVectorPanel::MessageHandled(const TMessage& message) {
   switch (message.Msg) {
     case CM_COLORCHANGED:
@@ -328,8 +331,9 @@ void TCustomVectorPanel::Resize() {
 void TCustomVectorPanel::ChangeScale(int multiplier, int divisor) {
   if (multiplier == divisor) return;
   const Weak alive(this);
-  if (options_.Has(sbScrollChildren))
+  if (options_.Has(sbScrollChildren)) {
     ForEachScroller([this](Axis& axis) { SetScrollerPos(axis, 0); });
+  }
   const float level = collapseLevel_;
   if (alive && level > 0) SetCollapseLevel(0);
   if (!alive) return;

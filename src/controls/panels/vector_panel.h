@@ -116,7 +116,7 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   int ScrollerSize() const { return HScrollerSize(); }
   void SetHScrollerSize(int size) { SetScrollerSetting(horizontal_.Size, size); }
   void SetVScrollerSize(int size) { SetScrollerSetting(vertical_.Size, size); }
-  void SetScrollerSize(int size) { SetScrollerSetting(horizontal_.Size, vertical_.Size = size); }
+  void SetScrollerSize(int size);
   TColor ScrollerColor() const { return scrollerColor_; }
   void SetScrollerColor(TColor color) { SetScrollerSetting(scrollerColor_, color); }
   TBtnFrameStyle ScrollerBtnStyle() const { return scrollerBtnStyle_; }

@@ -1,7 +1,6 @@
 #include "controls/panels/vector_panel_painter.h"
 
-#include <numbers>
-
+#include "controls/base/vector_pen.h"
 #include "graphics/dib/dib_scopes.h"
 #include "graphics/frames/arrow.h"
 
@@ -90,7 +89,6 @@ void VectorPanelPainter::Tab(const TRectD& tab) const {
 
 // The text trails off in dots as the panel closes.
 void VectorPanelPainter::Caption(const TQuickFont& font, const std::wstring& text) const {
-  constexpr int kTextOpacity = 272;
   constexpr int kDots = 3;
   if (RectIsEmpty(pose_.Caption)) return;
   const double inset = metrics_.ThinLineWidthF;
@@ -98,18 +96,19 @@ void VectorPanelPainter::Caption(const TQuickFont& font, const std::wstring& tex
   if (BorderLines() > 0) Tab(tab);
   bitmap_.DrawTextF(font, text + std::wstring(Round(kDots * pose_.Collapse), L'.'),
                     {tab.Left + pose_.TextLeft, tab.Top, tab.Right, tab.Bottom}, kPanelCaptionFlags,
-                    font.GetColorARGB(), kTextOpacity);
+                    font.GetColorARGB(), kSolidTextOpacity);
 }
 
 // It points up, and turns over and brightens as the panel closes.
 void VectorPanelPainter::CollapseArrow(TColor color) const {
   if (!pose_.Options.Has(sbCollapsible) || RectIsEmpty(pose_.Caption)) return;
-  const float middle = (pose_.Caption.Top + pose_.Caption.Bottom) / 2;
+  const int middleRow = (pose_.Caption.Top + pose_.Caption.Bottom) / 2;
+  const auto middle = static_cast<float>(middleRow);
   const TArrowShape arrow{.X = pose_.Rect.Right - middle,
                           .Y = middle,
                           .Size = 0.9f * middle,
                           .Width = (pose_.Collapse + 4) / 3,
-                          .Angle = (pose_.Collapse + 0.5f) * std::numbers::pi_v<float>};
+                          .Angle = (pose_.Collapse + 0.5f) * kHalfTurn};
   DrawArrowDIB(bitmap_, arrow, ToRenderer(color).WithAlpha(80 + Round(175 * pose_.Collapse)));
 }
 

@@ -27,6 +27,11 @@ const TCustomVectorPanel::Axis& TCustomVectorPanel::Other(const Axis& axis) cons
   return axis.Orientation == trHorizontal ? vertical_ : horizontal_;
 }
 
+void TCustomVectorPanel::SetScrollerSize(int size) {
+  vertical_.Size = size;
+  SetHScrollerSize(size);
+}
+
 void TCustomVectorPanel::SetExtent(Axis& axis, int max) {
   if (std::exchange(axis.Max, max) == max) return;
   const Weak alive(this);
@@ -172,8 +177,9 @@ void TCustomVectorPanel::UpdatePadding() {
   TMargins padding = ScrollerMargins();
   if (!options_.Has(sbReversedPosition)) padding.Left = Padding().Left;
   if (RectIsEmpty(captionRect_) && !options_.Has(sbReversedPosition)) padding.Top = Padding().Top;
-  if (collapseLevel_ > 0)
+  if (collapseLevel_ > 0) {
     padding.Bottom = Height() - expandedHeight_ - CollapseShift(collapseLevel_);
+  }
   SetPadding(padding);
 }
 

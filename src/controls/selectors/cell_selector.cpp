@@ -72,23 +72,23 @@ void TNoPaintSelector::UpdateCells() {
 }
 
 void TNoPaintSelector::BuildCellCache() {
-  for (int index = 0; index <= Max(); ++index) cache_.push_back(ComputeCell(index));
+  for (int index = 0; index <= Max(); ++index) cache_.push_back(GetCell(index));
 }
 
-TCellInfo TNoPaintSelector::ComputeCell(int index) const {
+TRect TNoPaintSelector::ComputeCellRect(int index) const {
   const int inRowOrder =
       options_.Has(seAltOrder) ? index / numRows_ + index % numRows_ * numCols_ : index;
   const int column = inRowOrder % numCols_;
   const int row = inRowOrder / numCols_;
   const GridAxis columns = ColumnsOf(*this);
   const GridAxis rows = RowsOf(*this);
-  return {{columns.StartOf(column), rows.StartOf(row), columns.StartOf(column + 1),
-           rows.StartOf(row + 1)},
-          index == Value() ? 1.0f : 0.0f};
+  return {columns.StartOf(column), rows.StartOf(row), columns.StartOf(column + 1),
+           rows.StartOf(row + 1)};
 }
 
 TCellInfo TNoPaintSelector::GetCell(int index) const {
-  return IsCached(index) ? cache_[index] : ComputeCell(index);
+  if (IsCached(index)) return cache_[index];
+  return {ComputeCellRect(index), index == Value() ? 1.0f : 0.0f};
 }
 
 std::optional<int> TNoPaintSelector::CellAtPoint(TPoint pos) const {

@@ -61,7 +61,7 @@ class TNoPaintSelector : public TCustomSelector {
   virtual void UpdateCells();
 
  private:
-  TCellInfo ComputeCell(int index) const;
+  TRect ComputeCellRect(int index) const;
   bool IsCached(int index) const { return index >= 0 && index < std::ssize(cache_); }
   void BuildCellCache();
   void SetCellLevel(int index, float level);

@@ -34,7 +34,9 @@ TCustomWheel::TCustomWheel() {
 // Whoever saw a press begin also sees it end.
 TCustomWheel::~TCustomWheel() {
   Destroying();
-  if (pressed_ || IsDragActive()) {
+  if (dragState_ == DragState::Touch) {
+    EndTouch();
+  } else if (pressed_ || IsDragActive()) {
     EndPress({});
     TCustomSelector::MouseUp({});
   }

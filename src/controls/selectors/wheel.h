@@ -75,6 +75,7 @@ class TCustomWheel : public TCustomSelector {
   void MouseMove(const TMouseEvent& event) override;
   void MouseUp(const TMouseEvent& event) override;
   bool MouseWheel(const TWheelEvent& event) override;
+  bool ContextPopup(TPoint pos) override;
 
   int MoveSpeed = 32;  // in 16ths of a value for each unscaled pixel
   int ShiftSpeedMultiplier = 2;
@@ -130,7 +131,7 @@ class TCustomWheel : public TCustomSelector {
   int IncZoneWithin(int y, int top, int bottom, const TDispMetrics& metrics) const;
   // The sign is the direction of the steps, and the size their acceleration.
   int RepeatAmount() const { return repeatAmount_; }
-  void SetRepeatTarget(int value) { dragStartValue_ = value; }  // no step jumps over it
+  void SetRepeatTarget(int value) { repeatTarget_ = value; }  // no step jumps over it
 
   bool IsDragActive() const { return dragState_ != DragState::Idle; }  // a repeat counts too
   bool DragsVertically() const;
@@ -178,6 +179,7 @@ class TCustomWheel : public TCustomSelector {
   void FollowGesture(const TGestureEvent& event, double travel);
 
   void SmoothingTick();
+  bool FXBlinks() const;
   void FXTick();
   void MouseEntered();
   void MouseLeft();
@@ -190,13 +192,15 @@ class TCustomWheel : public TCustomSelector {
 
   DragState dragState_ = DragState::Idle;
   DragAccumulator accumulator_;
-  int dragStartValue_ = 0;  // doubles as the target of a repeat
+  int dragStartValue_ = 0;
   int repeatAmount_ = 0;
+  int repeatTarget_ = kNoRepeatTarget;
   double sideways_ = 0;       // how far a finger or a pen has strayed from the drag's axis
   double gestureTravel_ = 0;  // of a pinch or a twist, in pixels of a drag
   TCursor ownCursor_ = crDefault;
   bool pausesOff_ = false;
   bool jumpedToClick_ = false;  // so Ctrl and the right button do not also mean fine mode
+  bool rightPressInDrag_ = false;  // it asked for fine mode, and not for the menu
 
   double shownPosition_ = 0;
   float fxLevel_ = 0;

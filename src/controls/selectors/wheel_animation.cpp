@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controls/base/animation.h"
+#include "controls/base/quick_input.h"
 #include "controls/selectors/wheel.h"
 #include "graphics/env/gui_settings.h"
 
@@ -76,29 +77,27 @@ void TCustomWheel::SetFX(bool on) {
   RegisterAnimCallback(MethodOf<&TCustomWheel::FXTick>(this), true);
 }
 
-void TCustomWheel::FXTick() {
-  const double target = fxOn_;
-  double distance = (fxLevel_ - target) * AnimDecayFactor(fxOn_ ? kFXRiseMs : kFXFallMs);
-
+// Whether the effect, having all but arrived, turns round.
+bool TCustomWheel::FXBlinks() const {
   const bool held = pressed_ && FXWhen != FX_OnDemand;
-  const bool blinksOff = FXBlink != FX_NoBlink && !held;
-  const bool blinksOn =
-      !options_.Has(wwShowDisabled) && (held || (FXBlink == FX_BlinkOnOver && mouseOver_));
-  if (std::abs(distance) <= kFXTurnsBack && (fxOn_ ? blinksOff : blinksOn)) {
+  if (fxOn_) return FXBlink != FX_NoBlink && !held;
+  return !options_.Has(wwShowDisabled) && (held || (FXBlink == FX_BlinkOnOver && mouseOver_));
+}
+
+void TCustomWheel::FXTick() {
+  fxLevel_ = ApproachLevel(fxLevel_, fxOn_, fxOn_ ? kFXRiseMs : kFXFallMs, kFXArrived);
+  const float distance = fxOn_ ? 1 - fxLevel_ : fxLevel_;
+  if (distance <= kFXTurnsBack && FXBlinks()) {
     fxOn_ = !fxOn_;
-  } else if (std::abs(distance) <= kFXArrived) {
-    distance = 0;
+  } else if (distance == 0) {
     UnregisterAnimCallback(MethodOf<&TCustomWheel::FXTick>(this));
   }
-  fxLevel_ = static_cast<float>(target + distance);
   RepaintValue();
 }
 
 void TCustomWheel::MouseEntered() {
   mouseOver_ = Enabled();
-  const HWND captor = GetCapture();
-  const bool captiveElsewhere = captor && !(Parent() && Parent()->WindowHandle() == captor);
-  if (FXWhen == FX_OnOver && !captiveElsewhere) SetFX(mouseOver_);
+  if (FXWhen == FX_OnOver && MayShowHover(*this)) SetFX(mouseOver_);
 }
 
 void TCustomWheel::MouseLeft() {

@@ -39,6 +39,7 @@ void TCustomWheel::SetSlowMotionDiv(int divisor) {
 
 void TCustomWheel::MouseDown(const TMouseEvent& event) {
   if (IsSystemTouchMouse(*this, event.Shift)) return;
+  if (event.Button == mbRight) rightPressInDrag_ = IsDragActive();
   const Weak alive(this);
   TCustomSelector::MouseDown(event);
   if (!alive || IsDragActive() || (event.Button == mbRight && PopupMenu())) return;
@@ -143,6 +144,10 @@ void TCustomWheel::LetGo(bool keepsHover) {
   SetPressed(false);
   dragState_ = DragState::Idle;
   if (FXWhen == FX_OnOver && !keepsHover) SetFX(false);
+}
+
+bool TCustomWheel::ContextPopup(TPoint pos) {
+  return std::exchange(rightPressInDrag_, false) || TCustomSelector::ContextPopup(pos);
 }
 
 bool TCustomWheel::MouseWheel(const TWheelEvent& event) {

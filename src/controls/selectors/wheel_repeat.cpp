@@ -7,6 +7,7 @@
 #include "controls/base/relative_drag.h"
 #include "controls/selectors/wheel.h"
 #include "core/base/arithmetic.h"
+#include "core/base/scope_guard.h"
 #include "graphics/env/auto_repeat.h"
 #include "graphics/env/quick_cursors.h"
 
@@ -51,12 +52,11 @@ void TCustomWheel::FindZone(TPoint pos) {
 }
 
 void TCustomWheel::UpdateZoneCursor() {
-  const TCursor own = ownCursor_;
+  const ScopedValue keep(ownCursor_, ownCursor_);
   const bool vertical = Orientation == trVertical;
   const TCursor more = vertical ? crStepUp : crStepRight;
   const TCursor less = vertical ? crStepDown : crStepLeft;
-  SetCursor(repeatAmount_ > 0 ? more : repeatAmount_ < 0 ? less : own);
-  ownCursor_ = own;
+  SetCursor(repeatAmount_ > 0 ? more : repeatAmount_ < 0 ? less : ownCursor_);
 }
 
 // Until a press, the amount is that of the zone under the pointer.
@@ -104,8 +104,9 @@ int TCustomWheel::RepeatStep(int interval) {
   }
 
   std::int64_t value = Value() + Stride(steps);
-  const int target = dragStartValue_;
-  if (target != kNoRepeatTarget && IsStrictlyBetween(target, Value(), value)) value = target;
+  if (repeatTarget_ != kNoRepeatTarget && IsStrictlyBetween(repeatTarget_, Value(), value)) {
+    value = repeatTarget_;
+  }
 
   const Weak alive(this);
   const bool smooth = options_.Has(wwTweakSmoothing);

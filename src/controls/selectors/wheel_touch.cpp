@@ -27,14 +27,13 @@ TouchVector ExchangePosition(TTouchPoint& point) {
 void TCustomWheel::DoTouch() {
   const Weak alive(this);
   TCustomSelector::DoTouch();
-  if (!alive || TouchEngine().RunCount() < 1) return;
-  TTouchPoint& point = TouchEngine().GetTouchPoint(0);
-  if (!point.IsFirstForControl()) return;
+  TTouchPoint* finger = alive ? TouchEngine().LeadingPoint() : nullptr;
+  if (!finger) return;
 
-  if (point.IsDown()) return TouchDown(point);
+  if (finger->IsDown()) return TouchDown(*finger);
   if (dragState_ != DragState::Touch) return;
-  if (point.IsUp()) return EndTouch();
-  TouchMove(point);
+  if (finger->IsUp()) return EndTouch();
+  TouchMove(*finger);
 }
 
 void TCustomWheel::TouchDown(TTouchPoint& point) {

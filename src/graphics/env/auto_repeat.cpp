@@ -33,6 +33,8 @@ bool StopAutoRepeatFor(const void* object) {
   return true;
 }
 
+TQuickTimer* RunningAutoRepeat() { return timer && timer->Enabled() ? timer.get() : nullptr; }
+
 void FreeAutoRepeat() {
   timer.reset();
   repeated = {};

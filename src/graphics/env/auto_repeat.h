@@ -7,6 +7,8 @@
 
 namespace tidewell {
 
+class TQuickTimer;
+
 // `interval` is in milliseconds.
 void StartAutoRepeat(int interval, TMethod<> event);
 
@@ -14,6 +16,9 @@ void StartAutoRepeat(int interval, TMethod<> event);
 // and tells whether it was.
 bool StopAutoRepeat(TMethod<> event);
 bool StopAutoRepeatFor(const void* object);
+
+// Null while nothing repeats. Tests step it instead of sleeping.
+TQuickTimer* RunningAutoRepeat();
 
 void FreeAutoRepeat();
 

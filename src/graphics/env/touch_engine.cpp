@@ -85,6 +85,10 @@ void TTouchEngine::ProcessTouchInputs(TWinControl& window, std::span<const TOUCH
   DispatchTouches();
 }
 
+TTouchPoint* TTouchEngine::LeadingPoint() {
+  return runCount_ > 0 && GetTouchPoint(0).IsFirstForControl() ? &GetTouchPoint(0) : nullptr;
+}
+
 void TTouchEngine::Reset() {
   window_ = {};
   points_.SetCount(0);

@@ -64,6 +64,8 @@ class TTouchEngine : public TComponent {
 
   int RunCount() const { return runCount_; }
   TTouchPoint& GetTouchPoint(int index) { return *points_[runStart_ + index]; }
+  // For a control that follows one finger only: the one that came first, until it lifts.
+  TTouchPoint* LeadingPoint();
 
   int PointCount() const { return points_.Count(); }  // on all controls
   void Reset();

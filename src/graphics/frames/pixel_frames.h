@@ -8,6 +8,9 @@
 
 namespace tidewell {
 
+// How far the shades of a bevel usually lie from its colour.
+inline constexpr int kBevelShade = 86;
+
 class TCanvas;
 class TDIB;
 

@@ -7,12 +7,12 @@
 #include "core/base/scope_guard.h"
 #include "graphics/dib/dibmp.h"
 #include "graphics/frames/gdi_drawing.h"
+#include "graphics/frames/pixel_frames.h"
 #include "platform/gui/system_colors.h"
 
 namespace tidewell {
 namespace {
 
-constexpr int kBevelShade = 86;
 constexpr WPARAM kWholeFrame = 1;  // in place of an update region
 
 // The tiling along one axis.

@@ -1,8 +1,8 @@
 // A numeric wheel is a frame, a column of arrows, and its text in the room that they leave.
 
 #include <algorithm>
-#include <numbers>
 
+#include "controls/base/vector_pen.h"
 #include "controls/selectors/digi_wheel.h"
 #include "core/base/color.h"
 #include "graphics/dib/dib.h"
@@ -13,7 +13,6 @@
 namespace tidewell {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTextMargin = 3;
 
 class DigiWheelPainter {
@@ -116,10 +115,10 @@ class DigiWheelPainter {
                       .Size = column.Width() * (hollow ? 0.4f : 0.6f),
                       .Tip = hollow ? std::max(0.8f, metrics_.LineWidthF * (0.4f * effect_ + 0.6f))
                                     : effect_ * 2 / 3,
-                      .Angle = kPi / 2 * (hollow ? effect_ : 1)};
+                      .Angle = kQuarterTurn * (hollow ? effect_ : 1)};
     DrawArrowDIB(bitmap_, arrow, color, flags);
     arrow.Y = column.Bottom - 1 - inset;
-    arrow.Angle += kPi;
+    arrow.Angle += kHalfTurn;
     DrawArrowDIB(bitmap_, arrow, color, flags);
   }
 
