@@ -71,6 +71,13 @@ inline void ClickMouse(TPoint screenPos, TMouseButton button = mbLeft) {
   ReleaseMouse(button);
 }
 
+inline void DragMouse(TPoint from, TPoint to, TMouseButton button = mbLeft) {
+  MoveMouse(from);
+  PressMouse(button);
+  MoveMouse(to);
+  ReleaseMouse(button);
+}
+
 // Positive is away from the user.
 inline void TurnWheel(int notches) {
   SendMouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA));

@@ -43,6 +43,10 @@ class SelectorStage : public testing::Test {
   void Send(UINT msg, TPoint pos, WPARAM keys = 0) {
     SendMessageW(stage.Handle(), msg, keys, PackPoint(pos + control.BoundsRect().TopLeft()));
   }
+  void SendMoveBy(int right, int up, WPARAM keys = 0) {
+    SendMouseTo(CursorPos() + TPoint{right, -up});
+    Send(WM_MOUSEMOVE, control.ScreenToClient(CursorPos()), keys);
+  }
 
  private:
   std::string log_;
@@ -62,11 +66,9 @@ class PlainWheel : public TCustomWheel {
     MoveSpeed = 16;
   }
 
-  int RepeatStep(int interval) override {
-    return NextInterval = TCustomWheel::RepeatStep(interval);
-  }
+  using TCustomWheel::RepeatStep;
+  using TCustomWheel::SetRepeatTarget;
 
-  int NextInterval = 0;
   std::optional<ClickedValue> Clicked;
 
  protected:

@@ -31,7 +31,7 @@ ColorRamp FadingRamp(TColor color) {
 struct LedGeometry {
   explicit LedGeometry(const CheckMark& mark)
       : Center{static_cast<float>(mark.Rect.Left + mark.Rect.Right) / 2,
-        static_cast<float>(mark.Rect.Top + mark.Rect.Bottom) / 2},
+               static_cast<float>(mark.Rect.Top + mark.Rect.Bottom) / 2},
         Radius(static_cast<float>(mark.Rect.Width()) / 2),
         Surround(
             std::min(static_cast<float>(std::max(2, Round(Radius * 2 / 7))), 3 * mark.LineWidth)),
@@ -132,7 +132,8 @@ void CheckPainter::BarLed(bool vertical) {
     start = (start + center - 0.5f) / 2;
     end = (end + center - 0.5f) / 2;
   };
-  vertical ? halveToward(led_.Center.X, bar.Left, bar.Right) : halveToward(led_.Center.Y, bar.Top, bar.Bottom);
+  vertical ? halveToward(led_.Center.X, bar.Left, bar.Right)
+           : halveToward(led_.Center.Y, bar.Top, bar.Bottom);
 
   const auto shrink = [&] { bar = bar.Inflated(-mark_.LineWidth / 2, -mark_.LineWidth / 2); };
   const auto fill = [&](int shade) {

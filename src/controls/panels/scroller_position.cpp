@@ -170,8 +170,7 @@ bool TQuickScroller::Release() {
   Fire(OnRelease, *this);
   if (!alive) return false;
 
-  const double speed =
-      std::exchange(flick_, {}).Speed(position_, Now()) * AnimTimerPeriod();
+  const double speed = std::exchange(flick_, {}).Speed(position_, Now()) * AnimTimerPeriod();
   CancelInertia();
   if (inertiaTime_ != 0 && FancyAnimations > 0 && std::abs(speed) > RestThreshold() && CanGlide()) {
     speed_ = speed;

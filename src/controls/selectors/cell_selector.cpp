@@ -83,7 +83,7 @@ TRect TNoPaintSelector::ComputeCellRect(int index) const {
   const GridAxis columns = ColumnsOf(*this);
   const GridAxis rows = RowsOf(*this);
   return {columns.StartOf(column), rows.StartOf(row), columns.StartOf(column + 1),
-           rows.StartOf(row + 1)};
+          rows.StartOf(row + 1)};
 }
 
 TCellInfo TNoPaintSelector::GetCell(int index) const {

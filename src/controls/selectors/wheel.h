@@ -199,7 +199,7 @@ class TCustomWheel : public TCustomSelector {
   double gestureTravel_ = 0;  // of a pinch or a twist, in pixels of a drag
   TCursor ownCursor_ = crDefault;
   bool pausesOff_ = false;
-  bool jumpedToClick_ = false;  // so Ctrl and the right button do not also mean fine mode
+  bool jumpedToClick_ = false;     // so Ctrl and the right button do not also mean fine mode
   bool rightPressInDrag_ = false;  // it asked for fine mode, and not for the menu
 
   double shownPosition_ = 0;

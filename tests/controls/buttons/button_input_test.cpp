@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "controls/buttons/quick_btn.h"
-#include "graphics/env/touch_engine.h"
 #include "platform/gui/pointer.h"
 #include "support/control_stage.h"
+#include "support/finger_input.h"
 
 namespace tidewell {
 namespace {
@@ -50,12 +50,6 @@ class ButtonInput : public testing::Test {
       log += button.Down() ? '1' : '0';
     }
     return std::exchange(log, {});
-  }
-
-  void Touch(DWORD flags, TPoint screenPos) {
-    const TOUCHINPUT input{
-        .x = screenPos.X * 100, .y = screenPos.Y * 100, .dwID = 1, .dwFlags = flags};
-    TouchEngine().ProcessTouchInputs(stage, {&input, 1});
   }
 
   std::string log;
@@ -134,16 +128,30 @@ TEST_F(ButtonInput, TakesItsAcceleratorsOnlyOnceItHasAnAccelKey) {
 
 TEST_F(ButtonInput, AFingerPressesItAndTheSystemsEchoDoesNot) {
   button.ControlStyle.Set(csTouch);
-  Touch(TOUCHEVENTF_DOWN | TOUCHEVENTF_INRANGE, CenterOf(button));
+  SendFinger(stage, TOUCHEVENTF_DOWN, CenterOf(button));
   button.MouseUp({mbLeft, ssTouch, {5, 5}});
-  Touch(TOUCHEVENTF_MOVE | TOUCHEVENTF_INRANGE, Outside());
+  SendFinger(stage, TOUCHEVENTF_MOVE, Outside());
   EXPECT_FALSE(button.Down());
-  Touch(TOUCHEVENTF_MOVE | TOUCHEVENTF_INRANGE, CenterOf(button));
-  Touch(TOUCHEVENTF_UP, CenterOf(button));
+  SendFinger(stage, TOUCHEVENTF_MOVE, CenterOf(button));
+  SendFinger(stage, TOUCHEVENTF_UP, CenterOf(button));
   button.MouseDown({mbLeft, ssTouch, {5, 5}});
   EXPECT_EQ(log, "!");
   EXPECT_TRUE(button.Down());
   EXPECT_FALSE(button.Hovered());
+}
+
+TEST_F(ButtonInput, AFingerDoesNotClickWhatWasHiddenOrDisabledUnderIt) {
+  button.ControlStyle.Set(csTouch);
+  for (const auto setter : {&TControl::SetVisible, &TControl::SetEnabled}) {
+    SendFinger(stage, TOUCHEVENTF_DOWN, CenterOf(button));
+    EXPECT_TRUE(button.Down());
+    (button.*setter)(false);
+    SendFinger(stage, TOUCHEVENTF_UP, CenterOf(button));
+    EXPECT_EQ(std::exchange(log, {}), "");
+    EXPECT_FALSE(button.Down());
+    EXPECT_FALSE(button.Hovered());
+    (button.*setter)(true);
+  }
 }
 
 TEST_F(ButtonInput, APreciseHitTestLeavesOutTheCorners) {
@@ -202,6 +210,23 @@ TEST_F(ButtonInput, DressesForItsMenuOnlyWhileItIsOpen) {
   EXPECT_FALSE(button.Down());
   EXPECT_EQ(button.Look().Corners, round);
   EXPECT_EQ(menu.TrackButton, tbRightButton);
+}
+
+TEST_F(ButtonInput, ALeftButtonMenuAlsoOpensOnAnExtraButtonAndKeepsTheButtonLit) {
+  button.SetPopupMenu(&menu);
+  button.PopupButton = mbLeft;
+  button.SetFXType(FX_Color);
+  button.FXWhen = FX_OnOver;
+  menu.WhileOpen = [&] {
+    MoveMouse(Outside());
+    FinishAnimations();
+    EXPECT_EQ(button.FX().Amount(), 1);
+  };
+  ClickMouse(CenterOf(button), mbX2);
+  FinishAnimations();
+  EXPECT_EQ(menu.Count, 1);
+  EXPECT_EQ(button.FX().Amount(), 0);
+  EXPECT_EQ(log, "");
 }
 
 TEST_F(ButtonInput, AnyHandlerMayDestroyIt) {

@@ -5,7 +5,7 @@
 
 #include "controls/panels/scroller_buttons.h"
 #include "controls/panels/vector_panel.h"
-#include "support/control_stage.h"
+#include "support/pictures.h"
 
 namespace tidewell {
 namespace {
@@ -16,17 +16,9 @@ constexpr TColor kFace{0x938A82};
 std::vector<std::uint32_t> PictureOf(ControlStage& stage, const TControl& control) {
   const auto picture = stage.Render();
   const TRect outside = control.GetRect_Outside().Offset(control.Left(), control.Top());
-  std::vector<std::uint32_t> pixels;
-  int strays = 0;
-  for (int y = 0; y < stage.Height(); ++y) {
-    for (int x = 0; x < stage.Width(); ++x) {
-      const TColor color = ColorAt(*picture, x, y);
-      pixels.push_back(color.Bits);
-      strays += color != ControlStage::kBackColor && !RectContainsPoint(outside, {x, y});
-    }
-  }
-  EXPECT_EQ(strays, 0);
-  return pixels;
+  const TRect ink = InkBox(*picture);
+  EXPECT_TRUE(ink == TRect{} || RectContainsRect(outside, ink));
+  return ColorsOf(*picture);
 }
 
 TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {

@@ -1,15 +1,15 @@
-#include <functional>
 #include <optional>
 
 #include "controls/base/relative_drag.h"
 #include "graphics/env/quick_cursors.h"
 #include "platform/gui/pointer.h"
-#include "scroller_fixture.h"
+#include "scroller_stage.h"
+#include "support/repeat_steps.h"
 
 namespace tidewell {
 namespace {
 
-using ScrollerInput = ScrollerFixture;
+using ScrollerInput = ScrollerStage;
 
 TEST_F(ScrollerInput, DragsTheKnob) {
   const struct {
@@ -29,7 +29,7 @@ TEST_F(ScrollerInput, DragsTheKnob) {
     bar.SetOptions(options | nbHideArrows);
     bar.SetPosition(50);
     releases = 0;
-    Drag(At(from), At(to));
+    DragMouse(At(from), At(to));
     EXPECT_EQ(bar.Position(), position) << name;
     EXPECT_EQ(releases, 1) << name;
     EXPECT_EQ(GetCaptureControl(), nullptr) << name;
@@ -76,9 +76,22 @@ TEST_F(ScrollerInput, DragsASelectionAndItsEdges) {
     EXPECT_EQ(bar.Knob().Cursor(), cursor) << from;
     std::optional<HeldKey> key;
     if (control) key.emplace(VK_CONTROL);
-    Drag(At(from), At(to));
+    DragMouse(At(from), At(to));
     EXPECT_EQ(bar.Position(), position) << from << " to " << to;
     EXPECT_EQ(bar.SelLength(), length) << from << " to " << to;
+  }
+}
+
+TEST_F(ScrollerInput, AFingerGetsWiderEdges) {
+  AddOptions(nbCanSelect);
+  bar.SetRange(0, 220);
+  for (const auto& [source, length] : {std::pair<WPARAM, double>{0, 60}, {kKeysFromTouch, 50}}) {
+    bar.SetSelection(100, 160);
+    bar.Perform(WM_LBUTTONDOWN, source, PackPoint({115, 8}));
+    bar.Perform(WM_MOUSEMOVE, source, PackPoint({125, 8}));
+    bar.Perform(WM_LBUTTONUP, source, PackPoint({125, 8}));
+    EXPECT_EQ(bar.Position(), 110);
+    EXPECT_EQ(bar.SelLength(), length);
   }
 }
 
@@ -89,7 +102,7 @@ TEST_F(ScrollerInput, AnEndlessDragMovesTwoBarsOrZoomsOne) {
   other.OnRelease = bar.OnRelease;
   bar.LinkedScroller = &other;
   bar.MoveSpeed = 2;
-  Drag(At(100), At(110, 13), mbMiddle);
+  DragMouse(At(100), At(110, 13), mbMiddle);
   EXPECT_EQ(bar.Position(), 20);
   EXPECT_EQ(other.Position(), 15);
   EXPECT_EQ(releases, 2);
@@ -99,12 +112,12 @@ TEST_F(ScrollerInput, AnEndlessDragMovesTwoBarsOrZoomsOne) {
   bar.MoveSpeed = 0.125f;
   AddOptions(nbCanSelect);
   bar.SetSelection(40, 60);
-  Drag(At(100), At(104, 16), mbRight);
+  DragMouse(At(100), At(104, 16), mbRight);
   EXPECT_EQ(bar.SelLength(), 40);
   EXPECT_EQ(bar.Position(), 50 + 4 * 20 * 0.125 - 20);
 
   bar.MoveSpeed = 50;
-  Drag(At(100), At(100, 200), mbMiddle);
+  DragMouse(At(100), At(100, 200), mbMiddle);
   EXPECT_EQ(bar.Position(), 0);
   EXPECT_EQ(bar.SelLength(), 100);
 }
@@ -115,15 +128,19 @@ TEST_F(ScrollerInput, AnArrowStepsAtOnceAndThenRepeats) {
   const LPARAM onEndArrow = PackPoint({210, 8});
   bar.Perform(WM_LBUTTONDOWN, MK_LBUTTON, onEndArrow);
   EXPECT_EQ(bar.Position(), 2);
-  PumpUntil([&] { return bar.Position() >= 8; }, 5000);
-  EXPECT_GE(bar.Position(), 8);
+  EXPECT_EQ(RepeatInterval(), 240);
+  StepRepeat(3);
+  EXPECT_EQ(bar.Position(), 8);
+  EXPECT_EQ(RepeatInterval(), 30);
   EXPECT_EQ(releases, 0);
 
   bar.Perform(WM_LBUTTONUP, 0, onEndArrow);
   EXPECT_EQ(releases, 1);
-  changes = 0;
-  PumpFor(100);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(RepeatInterval(), 0);
+
+  bar.Perform(WM_LBUTTONDOWN, MK_LBUTTON, onEndArrow);
+  bar.SetMax(0);
+  EXPECT_EQ(RepeatInterval(), 0);
 }
 
 TEST_F(ScrollerInput, OtherPressesActAsArrows) {
@@ -216,8 +233,9 @@ TEST_F(ScrollerInput, AHandlerMayDestroyItInAnyGesture) {
       doomed->SetSmoothingTime(5000);
       doomed->SetInertiaTime(5000);
       (*doomed).*event = [](TComponent& sender) { sender.Free(); };
-      Drag(At(x, 68), At(x + 10, 68), button);
+      DragMouse(At(x, 68), At(x + 10, 68), button);
       EXPECT_FALSE(doomed) << x << ' ' << +button;
+      EXPECT_EQ(RepeatInterval(), 0);
       EXPECT_FALSE(IsAnimating());
       EXPECT_FALSE(IsRelativeDragActive());
       EXPECT_EQ(GetCaptureControl(), nullptr);

@@ -4,17 +4,17 @@
 #include "controls/panels/num_bar.h"
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
-#include "scroller_fixture.h"
+#include "scroller_stage.h"
 
 namespace tidewell {
 namespace {
 
-class Scroller : public ScrollerFixture {
+class Scroller : public ScrollerStage {
  protected:
-  // Lets go of a quick drag toward `to`. No message is pumped once the bar coasts.
+  // Lets go of a drag that took 40 ms.
   void Flick(double from, double to) {
     bar.ChangePosition(from, true, kDragMove);
-    PumpFor(40);
+    bar.Time += 40;
     bar.ChangePosition(to, true, kDragMove);
     bar.Release();
   }
@@ -95,7 +95,7 @@ TEST_F(Scroller, SizesItsKnob) {
   EXPECT_EQ(bar.Text(), L"12");
 
   // With no room to travel, a drag goes nowhere.
-  Drag(At(20), At(90));
+  DragMouse(At(20), At(90));
   EXPECT_EQ(bar.Position(), 12.4);
 }
 
@@ -178,7 +178,7 @@ TEST_F(Scroller, AFlickCoastsAndDiesAway) {
   bar.SetInertiaTime(1600);
   Flick(100, 200);
   const double first = bar.Position() - 200;
-  EXPECT_GT(first, 0);
+  EXPECT_NEAR(first, 100.0 / 40 * kTestFramePeriod * std::pow(0.01, 0.01), 1e-9);
   StepAnimations(1);
   EXPECT_NEAR(bar.Position() - 200 - first, first * std::pow(0.01, 0.01), 1e-9);
   EXPECT_LT(FinishAnimations(), 1000);

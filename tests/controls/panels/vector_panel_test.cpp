@@ -158,6 +158,21 @@ TEST_F(VectorPanel, PansAndTakesTheWheel) {
   EXPECT_EQ(GetCaptureControl(), nullptr);
 }
 
+TEST_F(VectorPanel, EndlessPagesWrapRound) {
+  AddOptions({sbPages, sbEndless});
+  panel.OnAdjustScroller = [](TComponent&, TNumBar& scroller) { scroller.Hide(); };
+  panel.SetHMax(600);
+  EXPECT_FALSE(panel.HScroller()->Visible());
+  for (const int pos : {200, 400, 0}) {
+    panel.MouseWheel({{}, -WHEEL_DELTA, {}});
+    EXPECT_EQ(panel.HPos(), pos);
+  }
+
+  panel.SetHPos(400);
+  panel.SetHMax(400);
+  EXPECT_EQ(panel.HPos(), 200);
+}
+
 TEST_F(VectorPanel, GlidesAndSpringsBackEvenWithoutVisibleScrollers) {
   const ScopedValue smoothing(SmoothingFactor, 128);
   AddOptions(sbElastic);

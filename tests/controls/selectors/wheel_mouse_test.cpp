@@ -3,6 +3,7 @@
 #include "controls/base/relative_drag.h"
 #include "platform/gui/menus.h"
 #include "support/cursor_state.h"
+#include "support/repeat_steps.h"
 #include "support/selector_stage.h"
 
 namespace tidewell {
@@ -104,6 +105,16 @@ TEST_F(WheelMouse, APenIsThreeTimesAsFastUntilItStrays) {
   EXPECT_EQ(dragged(0, 20), 20);
 }
 
+TEST_F(WheelMouse, DragsGoByUnscaledPixels) {
+  TDispMetrics dense;
+  dense.SetUniformPPI(2 * kDesignPPI);
+  AssignDispMetrics(wheel, dense);
+  PressMouse();
+  EXPECT_EQ(ValueAfter(0, 20), 60);
+  ReleaseMouse();
+  AssignDispMetrics(wheel, stage.Metrics());
+}
+
 TEST_F(WheelMouse, TheMiddleButtonAndAltReset) {
   ClickMouse(CursorPos(), mbMiddle);
   EXPECT_EQ(Events(), "");
@@ -138,7 +149,7 @@ TEST_F(WheelMouse, ARightPressJumpsAndMayGoOnAtFullSpeed) {
   ReleaseMouse(mbRight);
 }
 
-TEST_F(WheelMouse, WithAMenuARightClickOnlyOpensIt) {
+TEST_F(WheelMouse, WithAMenuARightClickOnlyOpensItUnlessItMeansFineMode) {
   struct Menu : TPopupMenu {
     void Popup(int, int) override { ++Opened; }
     int Opened = 0;
@@ -148,6 +159,16 @@ TEST_F(WheelMouse, WithAMenuARightClickOnlyOpensIt) {
   ClickMouse(CursorPos(), mbRight);
   EXPECT_EQ(Events(), "");
   EXPECT_EQ(menu.Opened, 1);
+
+  for (const auto& [first, last] : {std::pair{mbLeft, mbRight}, {mbRight, mbLeft}}) {
+    PressMouse();
+    PressMouse(mbRight);
+    ReleaseMouse(first);
+    ReleaseMouse(last);
+    EXPECT_EQ(menu.Opened, 1) << +first;
+  }
+  ClickMouse(CursorPos(), mbRight);
+  EXPECT_EQ(menu.Opened, 2);
 }
 
 TEST_F(WheelMouse, TheMouseWheelStepsAndStopsAtPauses) {
@@ -185,11 +206,11 @@ TEST_F(WheelMouse, TheMouseWheelStepsAndStopsAtPauses) {
 TEST_F(WheelMouse, ADelayedReleaseComesWhenTheDragRests) {
   wheel.SetOptions(wwDelayedChange);
   PressMouse();
-  MoveBy(0, 3);
-  std::string events;
-  EXPECT_TRUE(PumpUntil([&] { return (events += Events()) == "53 ."; }));
-  PumpFor(150);
-  EXPECT_EQ(Events(), "");
+  SendMoveBy(0, 3);
+  EXPECT_EQ(Events(), "53 ");
+  EXPECT_EQ(RepeatInterval(), 60);
+  StepRepeat(2);
+  EXPECT_EQ(Events(), ".");
   ReleaseMouse();
 }
 
@@ -225,6 +246,7 @@ TEST_F(WheelMouse, APressThatIsCutShortLeavesNothingBehind) {
 
       EXPECT_EQ(changes, 1);
       EXPECT_EQ(releases, 1);
+      EXPECT_EQ(RepeatInterval(), 0);
       EXPECT_TRUE(CursorIsShown());
       EXPECT_EQ(GetCaptureControl(), nullptr);
       EXPECT_LT(FinishAnimations(), 200);

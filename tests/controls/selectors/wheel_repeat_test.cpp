@@ -1,5 +1,6 @@
 #include "graphics/env/quick_cursors.h"
 #include "support/cursor_state.h"
+#include "support/repeat_steps.h"
 #include "support/selector_stage.h"
 
 namespace tidewell {
@@ -24,17 +25,27 @@ TEST_F(WheelRepeat, AnExtraButtonStepsAtOnceAndThenByTheClock) {
     wheel.SetValue(16);
     Send(WM_XBUTTONDOWN, kMiddle, held.Keys);
     EXPECT_EQ(wheel.Value(), 16 + held.Step);
-    EXPECT_EQ(wheel.NextInterval, held.FirstDelay);
+    EXPECT_EQ(RepeatInterval(), held.FirstDelay);
     EXPECT_FALSE(CursorIsShown());
-    EXPECT_TRUE(PumpUntil([&] { return wheel.Value() == 16 + 3 * held.Step; }));
-    EXPECT_EQ(wheel.NextInterval, held.Period);
+    StepRepeat(2);
+    EXPECT_EQ(wheel.Value(), 16 + 3 * held.Step);
+    EXPECT_EQ(RepeatInterval(), held.Period);
 
     Events();
     Send(WM_XBUTTONUP, kMiddle, held.Keys);
-    PumpFor(2 * held.Period);
+    EXPECT_EQ(RepeatInterval(), 0);
     EXPECT_EQ(Events(), ".");
     EXPECT_TRUE(CursorIsShown());
   }
+}
+
+TEST_F(WheelRepeat, NoStepJumpsOverTheTarget) {
+  wheel.MoveSpeed = 64;
+  Send(WM_XBUTTONDOWN, kMiddle, MAKEWPARAM(0, XBUTTON2));
+  wheel.SetRepeatTarget(60);
+  StepRepeat(3);
+  Send(WM_XBUTTONUP, kMiddle, MAKEWPARAM(0, XBUTTON2));
+  EXPECT_EQ(Events(), "54 58 60 64 .");
 }
 
 TEST_F(WheelRepeat, TheOuterEighthsAreIncrementZones) {
@@ -65,9 +76,9 @@ TEST_F(WheelRepeat, QuickClicksOnAZoneAreOneStepEach) {
   wheel.SetOptions(wwIncMode);
   wheel.SetMinMax(40, 60);
   PointAt({24, 5});
-  for (int click = 0; click < 3; ++click) {
-    SendButton(mbLeft, true);
-    ReleaseMouse();
+  for (const UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN}) {
+    Send(press, {24, 5});
+    Send(WM_LBUTTONUP, {24, 5});
   }
   EXPECT_EQ(Events(), "51 .52 .53 .");
 }

@@ -1,4 +1,4 @@
-#include "graphics/env/touch_engine.h"
+#include "support/finger_input.h"
 #include "support/selector_stage.h"
 
 namespace tidewell {
@@ -10,9 +10,7 @@ class WheelTouch : public WheelStage {
 
   // A finger, so far from the middle of the wheel.
   int Finger(DWORD flags, int right, int up, DWORD id = 1) {
-    const TPoint at = CenterOf(wheel) + TPoint{right, -up};
-    const TOUCHINPUT input{.x = at.X * 100, .y = at.Y * 100, .dwID = id, .dwFlags = flags};
-    TouchEngine().ProcessTouchInputs(stage, {&input, 1});
+    SendFinger(stage, flags, CenterOf(wheel) + TPoint{right, -up}, id);
     return wheel.Value();
   }
 };
@@ -49,6 +47,27 @@ TEST_F(WheelTouch, HidingEndsTheDrag) {
   EXPECT_FALSE(wheel.Pressed());
 }
 
+TEST_F(WheelTouch, SoDoesDestruction) {
+  Finger(TOUCHEVENTF_DOWN, 0, 0);
+  Finger(TOUCHEVENTF_MOVE, 0, 1);
+  wheel.Free();
+  EXPECT_EQ(Events(), "52 .");
+}
+
+TEST_F(WheelTouch, ToAnUnawareWheelAFingerIsAFastMouseThatSkipsTheZones) {
+  wheel.ControlStyle.Clear(csTouch);
+  wheel.SetOptions(wwIncMode);
+  wheel.SetDefaultValue(7);
+  PointAt({24, 2});
+  Send(WM_LBUTTONDOWN, {24, 2}, kKeysFromTouch);
+  SendMoveBy(0, -10, kKeysFromTouch);
+  Send(WM_LBUTTONUP, {24, 12}, kKeysFromTouch);
+  EXPECT_EQ(Events(), "20 .");
+
+  Send(WM_LBUTTONDBLCLK, {24, 12}, kKeysFromTouch);
+  EXPECT_EQ(Events(), "7 .");
+}
+
 TEST_F(WheelTouch, PinchTwistAndTap) {
   wheel.Gesture({.Gesture = igZoom, .Begins = true, .Distance = 100});
   EXPECT_TRUE(wheel.Pressed());
@@ -60,6 +79,11 @@ TEST_F(WheelTouch, PinchTwistAndTap) {
   wheel.Gesture({.Gesture = igRotate, .Begins = true, .Angle = 2});
   wheel.Gesture({.Gesture = igRotate, .Ends = true, .Angle = 0.25});
   EXPECT_EQ(Events(), "39 .");
+
+  wheel.Gesture({.Gesture = igZoom, .Begins = true});
+  PointAt({20, 20});
+  wheel.Gesture({.Gesture = igZoom, .Ends = true});
+  EXPECT_EQ(Events(), "");
 
   wheel.SetDefaultValue(3);
   const POINTS at{static_cast<SHORT>(CursorPos().X), static_cast<SHORT>(CursorPos().Y)};

@@ -8,10 +8,19 @@
 
 namespace tidewell {
 
-// A bar over 0..100 whose 22-pixel knob stands at twice the position.
-class ScrollerFixture : public testing::Test {
+// Its clock stands still until a test moves it on.
+class TimedScroller : public TQuickScroller {
+ public:
+  std::uint32_t Time = 0;
+
  protected:
-  ScrollerFixture() {
+  std::uint32_t Now() const override { return Time; }
+};
+
+// A bar over 0..100 whose 22-pixel knob stands at twice the position.
+class ScrollerStage : public testing::Test {
+ protected:
+  ScrollerStage() {
     bar.OnChange = [this](TComponent&) { ++changes; };
     bar.OnRelease = [this](TComponent&) { ++releases; };
     stage.ShowOnScreen();
@@ -20,17 +29,10 @@ class ScrollerFixture : public testing::Test {
   void AddOptions(TNumBarOptions options) { bar.SetOptions(bar.Options() | options); }
   TPoint At(int x, int y = 8) const { return bar.ClientToScreen({x, y}); }
 
-  void Drag(TPoint from, TPoint to, TMouseButton button = mbLeft) {
-    MoveMouse(from);
-    PressMouse(button);
-    MoveMouse(to);
-    ReleaseMouse(button);
-  }
-
   int changes = 0;
   int releases = 0;
   ControlStage stage{400, 300};
-  TQuickScroller& bar = stage.Place<TQuickScroller>(TRect::Sized(50, 40, 222, 17));
+  TimedScroller& bar = stage.Place<TimedScroller>(TRect::Sized(50, 40, 222, 17));
 };
 
 }  // namespace tidewell
