@@ -98,8 +98,9 @@ void TBaseVectorWheel::AddRulerPauses(bool smallTicksToo) {
     if (span <= 0 || !(tick.IsBig() || smallTicksToo)) continue;
     const std::int64_t offset = std::llrint(tick.Position * span);
     tick.Position = static_cast<float>(static_cast<double>(offset) * PositionScale());
-    if ((offset > 0 || endless) && offset < Range())
+    if ((offset > 0 || endless) && offset < Range()) {
       steps.push_back(static_cast<int>(Min() + offset));
+    }
   }
   // Ticks that lie closer than the values would make one pause as long as several.
   steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
@@ -111,12 +112,23 @@ void TBaseVectorWheel::SetPauseSteps(std::vector<int> steps) {
   LayoutChanged();
 }
 
+float TBaseVectorWheel::FillAnchor() const {
+  if (Options().Has(wwCentered)) return 0.5f;
+  return Options().Has(wwRight) ? 1 : 0;
+}
+
 int TBaseVectorWheel::RandomBelow(int count) {
   return std::uniform_int_distribution(0, std::max(count - 1, 0))(Generator());
 }
 
 float TBaseVectorWheel::RandomShare() {
   return std::uniform_real_distribution<float>()(Generator());
+}
+
+void TBaseVectorWheel::RandomizeFill(TColor& color, TColor& pressedColor) {
+  color = HSLToColor(
+      {.Hue = RandomShare(), .Lightness = 0.5f + 0.3f * RandomShare(), .Saturation = 0.9f});
+  pressedColor = ColorAddAmount(color, 64);
 }
 
 }  // namespace tidewell

@@ -11,10 +11,10 @@ namespace tidewell {
 enum TVectorWheelOption : std::uint16_t {
   vwPointerOnCap = 1 << 0,  // a knob's pointer lies on the cap although there is a gear
   vwFillRuler = 1 << 1,     // the ticks light up as far as the value
-  vwReflection = 1 << 2,    // these four are the slider's
-  vwSnapRuler = 1 << 3,
-  vwSnapHandle = 1 << 4,
-  vwFillRail = 1 << 5,
+  vwReflection = 1 << 2,    // a slider's handle mirrors the fill
+  vwSnapRuler = 1 << 3,  // a slider's ticks lie on whole pixels,
+  vwSnapHandle = 1 << 4,  // and so does its handle
+  vwFillRail = 1 << 5,  // a slider's rail shows the value; a knob takes no notice
   vwAutoRailColor = 1 << 6,     // the rail is a shade of the parent's background
   vwAutoGearOutColor = 1 << 7,  // a knob's outline stands out against what lies around it
   vwRaiseCap = 1 << 8,          // a knob's cap grows to the full width when pressed
@@ -62,6 +62,9 @@ class TBaseVectorWheel : public TCustomWheel {
   // The press effect as the fill shows it: going out is how it signals a pause step.
   float FillPress() const { return RestsOnPauseStep() ? 0 : FXLevel(); }
 
+  // The position that the fill runs from: the start, the middle or the end.
+  float FillAnchor() const;
+
   // Uniform: a whole number below `count`, and a fraction of 1.
   static int RandomBelow(int count);
   static float RandomShare();
@@ -69,6 +72,8 @@ class TBaseVectorWheel : public TCustomWheel {
   static Style RandomStyle(Style last) {
     return static_cast<Style>(RandomBelow(last + 1));
   }
+  // Vivid, and brighter when pressed.
+  static void RandomizeFill(TColor& color, TColor& pressedColor);
 
  private:
   void AddRulerPauses(bool smallTicksToo);

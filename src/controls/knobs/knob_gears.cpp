@@ -110,7 +110,8 @@ void TraceSmooth(const KnobScene& scene, const Gear& gear, GearPass pass) {
   const float trough = -std::exp2(-scene.Look.DentGap) / 2;
   scene.Pen.Begin(dial.At(dial.Radius, GearDial::Place(0, spread)));
   for (int corner = 1; corner <= dial.Corners; ++corner) {
-    const float swing = corner % 2 == 0 ? trough : corner == 1 ? 1 + scene.Look.PointerDentSize : 1;
+    const float crest = corner == 1 ? 1 + scene.Look.PointerDentSize : 1;
+    const float swing = corner % 2 == 1 ? crest : trough;
     scene.Pen.QuadraticTo(dial.At(dial.Radius + swing * gear.DentDepth, corner - 1),
                           dial.At(dial.Radius, GearDial::Place(corner, spread)));
   }

@@ -109,7 +109,12 @@ void DrawOnGear(const KnobScene& scene, const PointerTrack& track) {
 }  // namespace
 
 void KnobPainter::Pointer(const PointerTrack& track) const {
-  if (track.Limit > 0) (track.OnCap ? DrawOnCap : DrawOnGear)(scene_, track);
+  if (track.Limit <= 0) return;
+  if (track.OnCap) {
+    DrawOnCap(scene_, track);
+  } else {
+    DrawOnGear(scene_, track);
+  }
 }
 
 }  // namespace tidewell

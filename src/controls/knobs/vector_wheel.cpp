@@ -31,7 +31,7 @@ TColor AutoOutline(const TKnobLook& look, TColor railColor, TColor backColor) {
 TVectorWheel::TVectorWheel() {
   ChangeQuickFlags({qfNoCanvasDC, qfTransparent});
   TVectorWheel::SetRailColor(TKnobLook::kSlate);
-  TVectorWheel::LayoutChanged();
+  UpdateOutsideRect();
 }
 
 // Leaves while it can still tell how far it has painted.
@@ -83,10 +83,11 @@ void TVectorWheel::UpdateAutoGearOutColor() {
 
 TKnobArc TVectorWheel::GetArcAngles(float position, float halfWidth) const {
   const float angle = look_.AngleAt(position);
-  if (Options().Has(wwEndless) && look_.IsFullCircle())
+  if (Options().Has(wwEndless) && look_.IsFullCircle()) {
     return {angle + halfWidth, angle - halfWidth};
-  const float anchor = Options().Has(wwCentered) ? 0.5f : Options().Has(wwRight) ? 1 : 0;
-  return {std::max(angle, look_.AngleAt(anchor)), std::min(angle, look_.AngleAt(anchor))};
+  }
+  const float anchor = look_.AngleAt(FillAnchor());
+  return {std::max(angle, anchor), std::min(angle, anchor)};
 }
 
 PauseStepMode TVectorWheel::GetPauseStepMode() const {
@@ -94,7 +95,10 @@ PauseStepMode TVectorWheel::GetPauseStepMode() const {
 }
 
 void TVectorWheel::LayoutChanged() {
-  if (IsLoading()) return;
+  if (!IsLoading()) UpdateOutsideRect();
+}
+
+void TVectorWheel::UpdateOutsideRect() {
   const TRect outside = MeasureOutsideRect();
   if (outside == outsideRect_) return;
   InvalidateControl();
@@ -116,11 +120,11 @@ void TVectorWheel::FitRaisedCap() {
 
 // An odd size has a pixel at its centre and an even one has not, and the design relies on which.
 void TVectorWheel::ChangeScale(int multiplier, int divisor) {
-  const int parity = Width() & 1;
+  const int before = Width();
   const Weak alive(this);
   TBaseVectorWheel::ChangeScale(multiplier, divisor);
-  if (!alive || (Width() & 1) == parity) return;
-  SetBoundsKeepAlign(*this, Left(), Top(), (Width() & ~1) | parity, (Height() & ~1) | parity);
+  if (!alive || WithParityOf(Width(), before) == Width()) return;
+  SetBoundsKeepAlign(*this, Left(), Top(), WithParityOf(Width(), before), WithParityOf(Height(), before));
 }
 
 void TVectorWheel::WndProc(TMessage& message) {
@@ -182,14 +186,13 @@ void TVectorWheel::RandomizeLook() {
   look.PointerDentSize = RandomShare();
   look.DentGap = 2 * RandomShare() - 1;
   look.DentCount = 3 + RandomBelow(10);
-  look.FillColor = HSLToColor(
-      {.Hue = RandomShare(), .Lightness = 0.5f + 0.3f * RandomShare(), .Saturation = 0.9f});
-  look.FillPressedColor = ColorAddAmount(look.FillColor, 64);
+  RandomizeFill(look.FillColor, look.FillPressedColor);
   SetLook(look);
 
   SetVectorOptions(
       VectorOptions().With(vwPointerOnCap, RandomBelow(2)).With(vwFillRuler, RandomBelow(2)));
-  constexpr Flags<RulerShape> kShapes[6] = {RulerShape::Growing, RulerShape::Waisted};  // or plain
+  // Two rulers in three are plain.
+  constexpr Flags<RulerShape> kShapes[] = {RulerShape::Growing, RulerShape::Waisted, {}, {}, {}, {}};
   const int bigSteps = 1 + RandomBelow(8);
   BuildRuler(bigSteps, 16 / bigSteps, kShapes[RandomBelow(std::size(kShapes))]);
   if (look.RailStyle == VWR_RulerInVesko) {

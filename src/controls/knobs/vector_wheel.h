@@ -26,6 +26,9 @@ struct TGhostVectorCircle {
   float ValueAngle = 0;  // where the knob points
 };
 
+using TOnAdjustParams_VectorWheel = std::function<void(TComponent& sender, TParams_VectorWheel& params)>;
+using TOnGhostVectorCircle = std::function<void(TComponent& sender, TGhostVectorCircle& ghost)>;
+
 // The round knob. It fills the square at the top left of its bounds, and its pause marks and
 // shadows may reach beyond them.
 class TVectorWheel : public TBaseVectorWheel {
@@ -56,8 +59,8 @@ class TVectorWheel : public TBaseVectorWheel {
   void Paint() override;
 
   // Both are called during each paint.
-  std::function<void(TComponent& sender, TParams_VectorWheel& params)> OnAdjustParams;
-  std::function<void(TComponent& sender, TGhostVectorCircle& ghost)> OnGhostVectorCircle;
+  TOnAdjustParams_VectorWheel OnAdjustParams;
+  TOnGhostVectorCircle OnGhostVectorCircle;
 
  protected:
   void WndProc(TMessage& message) override;
@@ -79,6 +82,7 @@ class TVectorWheel : public TBaseVectorWheel {
   Circle GetCentreRadius() const;
   bool IsNearCircle(TPoint pos) const;
   void UpdateAutoGearOutColor();
+  void UpdateOutsideRect();
   void FitRaisedCap();
 
   // knob_painter.cpp

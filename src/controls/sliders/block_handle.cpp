@@ -188,14 +188,23 @@ void DrawBlockHandle(const HandleScene& scene, const std::optional<Capsule>& fil
   const bool horizontal = scene.Pose.Layout.Horizontal;
   const bool arrow = scene.Look.HandleStyle == VSH_PointUp;
   DrawShadow(scene, block, arrow ? ArrowBody(scene) : scene.Box);
-  arrow ? DrawArrow(scene) : DrawEndsAndTop(scene, block);
-  if (fill && !horizontal && scene.Pose.Options.Has(vwReflection))
+  if (arrow) {
+    DrawArrow(scene);
+  } else {
+    DrawEndsAndTop(scene, block);
+  }
+  if (fill && !horizontal && scene.Pose.Options.Has(vwReflection)) {
     DrawReflection(scene, block, *fill);
+  }
   if (!arrow) {
     DrawSides(scene, block);
     DrawSheen(scene, block);
   }
-  (horizontal ? DrawUprightMarking : DrawMarking)(scene, block);
+  if (horizontal) {
+    DrawUprightMarking(scene, block);
+  } else {
+    DrawMarking(scene, block);
+  }
 }
 
 }  // namespace tidewell

@@ -119,7 +119,11 @@ void DrawRoundHandle(const HandleScene& scene) {
     DrawShadow(scene, handle);
     DrawChrome(scene, handle);
   }
-  (scene.Pose.Layout.Horizontal ? DrawUprightMarking : DrawMarking)(scene, handle);
+  if (scene.Pose.Layout.Horizontal) {
+    DrawUprightMarking(scene, handle);
+  } else {
+    DrawMarking(scene, handle);
+  }
 }
 
 }  // namespace tidewell

@@ -74,7 +74,4 @@ struct SliderLayout {
 // How far a style's marks reach across the travel, unscaled.
 float PauseMarkSize(TVectorSliderPauseStepStyle style);
 
-// The number with its lowest bit taken from another.
-constexpr int WithParityOf(int number, int model) { return (number & ~1) | (model & 1); }
-
 }  // namespace tidewell

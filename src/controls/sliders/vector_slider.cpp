@@ -5,7 +5,7 @@
 
 #include "controls/base/invalidation.h"
 #include "controls/base/relative_drag.h"
-#include "core/base/color.h"
+#include "core/base/arithmetic.h"
 #include "core/base/optional_functions.h"
 #include "graphics/env/windows_helpers.h"
 
@@ -103,7 +103,7 @@ TRectF TVectorSlider::HandleRect(double position) const {
 
 TravelSpan TVectorSlider::ValueSpan(double position) const {
   const bool snap = VectorOptions().Has(vwSnapRuler);
-  const double anchor = Options().Has(wwCentered) ? 0.5 : Options().Has(wwRight) ? 1 : 0;
+  const double anchor = FillAnchor();
   return {layout_.RowAt(std::max(position, anchor), snap),
           layout_.RowAt(std::min(position, anchor), snap) + 1};
 }
@@ -208,9 +208,7 @@ void TVectorSlider::RandomizeLook() {
   }
   if (look.HandleStyle == VSH_SimpleEqKnob) look.ShadowSize = 0;
   look.RulerPan = RandomBelow(2) * (2 * RandomShare() - 1);
-  look.FillColor = HSLToColor(
-      {.Hue = RandomShare(), .Lightness = 0.5f + 0.3f * RandomShare(), .Saturation = 0.9f});
-  look.FillPressedColor = ColorAddAmount(look.FillColor, 64);
+  RandomizeFill(look.FillColor, look.FillPressedColor);
   SetLook(look);
 
   SetVectorOptions(VectorOptions().With(vwFillRail, RandomBelow(2)));

@@ -24,6 +24,9 @@ struct TSliderFilling {
   TRect Rect;  // in the track frame
 };
 
+using TOnAdjustParams_VectorSlider = std::function<void(TComponent& sender, TParams_VectorSlider& params)>;
+using TOnAdjustFilling = std::function<void(TComponent& sender, TSliderFilling& filling)>;
+
 // The fader. Its minimum is at the bottom, or at the left when it is horizontal; a change of
 // Orientation shows at the next change of size or look. Its shadow and its pause marks may reach
 // beyond its bounds.
@@ -47,8 +50,8 @@ class TVectorSlider : public TBaseVectorWheel {
   void Paint() override;
 
   // Both are called during each paint.
-  std::function<void(TComponent& sender, TParams_VectorSlider& params)> OnAdjustParams;
-  std::function<void(TComponent& sender, TSliderFilling& filling)> OnAdjustFilling;
+  TOnAdjustParams_VectorSlider OnAdjustParams;
+  TOnAdjustFilling OnAdjustFilling;
 
  protected:
   void WndProc(TMessage& message) override;

@@ -37,6 +37,9 @@ constexpr bool IsStrictlyBetween(std::int64_t value, std::int64_t from, std::int
   return std::min(from, to) < value && value < std::max(from, to);
 }
 
+// The number with its lowest bit taken from another.
+constexpr int WithParityOf(int number, int model) { return (number & ~1) | (model & 1); }
+
 constexpr int Sign(auto value) { return (value > 0) - (value < 0); }
 
 constexpr float Min3Single(float a, float b, float c) { return std::min({a, b, c}); }

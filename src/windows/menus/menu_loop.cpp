@@ -50,8 +50,11 @@ void MenuTracker::RunMenuLoop() {
   });
 
   while (IsOpen() && !LostItsGround()) {
-    MSG message{};
-    PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) ? HandleMessage(message) : Idle();
+    if (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      HandleMessage(message);
+    } else {
+      Idle();
+    }
   }
 }
 

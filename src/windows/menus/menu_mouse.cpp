@@ -62,14 +62,20 @@ void MenuTracker::MenuMouseMessage(const MSG& message) {
   }
   if (message.message == WM_LBUTTONUP || message.message == WM_RBUTTONUP) {
     SetCaptureControl(nullptr);
-    if (std::exchange(heldSince_, std::nullopt)) return;
+    if (std::exchange(heldAt_, std::nullopt)) return;
   }
 
   Window* window = WindowAt(FromWin32(message.pt));
   switch (message.message) {
     case WM_MOUSEMOVE: MouseMoved(message, window); break;
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: window ? ButtonPressed(*window, message) : ClickedOutside(message); break;
+    case WM_RBUTTONDOWN:
+      if (window) {
+        ButtonPressed(*window, message);
+      } else {
+        ClickedOutside(message);
+      }
+      break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_LBUTTONDBLCLK:
@@ -84,7 +90,7 @@ void MenuTracker::MenuMouseMessage(const MSG& message) {
 
 void MenuTracker::MouseMoved(const MSG& message, Window* window) {
   const TPoint pos = FromWin32(message.pt);
-  if (heldSince_ && FartherThan(kHeldDistance, pos, *heldSince_)) heldSince_.reset();
+  if (heldAt_ && FartherThan(kHeldDistance, pos, *heldAt_)) heldAt_.reset();
   // The system also reports a move when a window appears under the resting pointer.
   const bool moved = std::exchange(lastMousePos_, pos) != pos;
 
@@ -110,6 +116,7 @@ void MenuTracker::Hover(Window& window, TPoint screenPos) {
   const bool opens = item->Count() > 0 && item->Enabled;
   const bool closes = window.OpenItem && window.OpenItem != item.get();
   if (!opens && !closes && !pendingItem_) return;
+  // A submenu that is due to close stays due while the pointer crosses plain items.
   if (opens || closes || pendingItem_->Count() > 0) StopSubmenuTimer();
   StartSubmenuTimer(*item);
 }
@@ -189,8 +196,11 @@ void MenuTracker::SubmenuTimerElapsed() {
   StopSubmenuTimer();
   Window* window = FindMenuWindow(item);
   if (!window) return;
-  item->Count() > 0 && IsSelectable(*item) ? OpenSubmenu(*window, *item)
-                                           : CloseDeeperWindows(*window);
+  if (item->Count() > 0 && IsSelectable(*item)) {
+    OpenSubmenu(*window, *item);
+  } else {
+    CloseDeeperWindows(*window);
+  }
 }
 
 }  // namespace tidewell

@@ -64,7 +64,11 @@ void MenuTracker::Run(TMenuItem& rootItem) {
 void MenuTracker::Close() noexcept {
   while (IsOpen()) {
     try {
-      windows_.empty() ? Finish() : CloseMenuWindows(*windows_.front());
+      if (windows_.empty()) {
+        Finish();
+      } else {
+        CloseMenuWindows(*windows_.front());
+      }
     } catch (...) {
       ReportCurrentException();
     }
@@ -116,7 +120,11 @@ void MenuTracker::OpenMenuWindow(TMenuItem& item, TPoint at, int level) {
   const Weak window(&AddWindow(item, level));
   Fire(menu_.OnOpenWindow, menu_, *window);
   if (!Holds(window)) return;
-  level == 0 ? window->LayoutMenuWindow(at.X, at.Y, menu_.Alignment) : PlaceSubmenu(*window, at);
+  if (level == 0) {
+    window->LayoutMenuWindow(at.X, at.Y, menu_.Alignment);
+  } else {
+    PlaceSubmenu(*window, at);
+  }
   if (Holds(window)) ShowMenuWindow(*window);
   if (!Holds(window)) return;
 
@@ -159,7 +167,7 @@ void MenuTracker::ShowMenuWindow(Window& window) {
   const TRect inside = window.BoundsRect().Inflated(-window.Look.Border, -window.Look.Border);
   const bool held =
       IsKeyDown(VK_RBUTTON) || (IsKeyDown(VK_LBUTTON) && RectContainsPoint(inside, cursor));
-  heldSince_ = held ? std::optional(cursor) : std::nullopt;
+  heldAt_ = held ? std::optional(cursor) : std::nullopt;
 
   shown_ = true;
   UpdateWindowAlphas();

@@ -115,8 +115,8 @@ class MenuTracker : public TComponent {
   TQuickTimer submenuTimer_;
   Weak<TMenuItem> pendingItem_;
   std::optional<TPoint> lastMousePos_;
-  std::optional<TPoint>
-      heldSince_;  // the press that opened a window, until it is released or moved
+  // Where the button was that opened a window, until it is released or moved away.
+  std::optional<TPoint> heldAt_;
   bool pressedInside_ = false;
 };
 

@@ -41,8 +41,7 @@ void CaptionsToHints(const TMenuItem& parent) {
   }
 }
 
-// Tells the menu that `item`, or all of `menu` without one, belongs to. False when it must not
-// open.
+// Fires OnPopup of the menu that holds what is about to show. False when that must not open.
 bool Announce(TQuickPopupMenu& menu, TMenuItem* item) {
   const Weak root(item ? item : &menu.Items());
   if (auto* home = dynamic_cast<TQuickPopupMenu*>(root->GetParentMenu())) {

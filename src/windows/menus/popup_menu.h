@@ -41,6 +41,9 @@ class TQuickPopupMenu : public TPopupMenu {
   TQuickPopupOptions Options() const { return options_; }
   void SetOptions(TQuickPopupOptions options);
 
+  // An item that the menu owns, and that is not listed yet.
+  TQuickMenuItem& CreateMenuItem() { return Add<TQuickMenuItem>(); }
+
   void Popup(int x, int y) override;
   void PopupForButton(int x, int y, const TButtonPopup& wishes) override;
   void DoPopup() override;
