@@ -9,12 +9,12 @@
 namespace tidewell {
 
 enum TVectorWheelOption : std::uint16_t {
-  vwPointerOnCap = 1 << 0,  // a knob's pointer lies on the cap although there is a gear
-  vwFillRuler = 1 << 1,     // the ticks light up as far as the value
-  vwReflection = 1 << 2,    // a slider's handle mirrors the fill
-  vwSnapRuler = 1 << 3,  // a slider's ticks lie on whole pixels,
-  vwSnapHandle = 1 << 4,  // and so does its handle
-  vwFillRail = 1 << 5,  // a slider's rail shows the value; a knob takes no notice
+  vwPointerOnCap = 1 << 0,      // a knob's pointer lies on the cap although there is a gear
+  vwFillRuler = 1 << 1,         // the ticks light up as far as the value
+  vwReflection = 1 << 2,        // a slider's handle mirrors the fill
+  vwSnapRuler = 1 << 3,         // a slider's ticks lie on whole pixels,
+  vwSnapHandle = 1 << 4,        // and so does its handle
+  vwFillRail = 1 << 5,          // a slider's rail shows the value; a knob takes no notice
   vwAutoRailColor = 1 << 6,     // the rail is a shade of the parent's background
   vwAutoGearOutColor = 1 << 7,  // a knob's outline stands out against what lies around it
   vwRaiseCap = 1 << 8,          // a knob's cap grows to the full width when pressed

@@ -124,7 +124,8 @@ void TVectorWheel::ChangeScale(int multiplier, int divisor) {
   const Weak alive(this);
   TBaseVectorWheel::ChangeScale(multiplier, divisor);
   if (!alive || WithParityOf(Width(), before) == Width()) return;
-  SetBoundsKeepAlign(*this, Left(), Top(), WithParityOf(Width(), before), WithParityOf(Height(), before));
+  SetBoundsKeepAlign(*this, Left(), Top(), WithParityOf(Width(), before),
+                     WithParityOf(Height(), before));
 }
 
 void TVectorWheel::WndProc(TMessage& message) {
@@ -192,7 +193,8 @@ void TVectorWheel::RandomizeLook() {
   SetVectorOptions(
       VectorOptions().With(vwPointerOnCap, RandomBelow(2)).With(vwFillRuler, RandomBelow(2)));
   // Two rulers in three are plain.
-  constexpr Flags<RulerShape> kShapes[] = {RulerShape::Growing, RulerShape::Waisted, {}, {}, {}, {}};
+  constexpr Flags<RulerShape> kShapes[] = {
+      RulerShape::Growing, RulerShape::Waisted, {}, {}, {}, {}};
   const int bigSteps = 1 + RandomBelow(8);
   BuildRuler(bigSteps, 16 / bigSteps, kShapes[RandomBelow(std::size(kShapes))]);
   if (look.RailStyle == VWR_RulerInVesko) {

@@ -26,7 +26,8 @@ struct TGhostVectorCircle {
   float ValueAngle = 0;  // where the knob points
 };
 
-using TOnAdjustParams_VectorWheel = std::function<void(TComponent& sender, TParams_VectorWheel& params)>;
+using TOnAdjustParams_VectorWheel =
+    std::function<void(TComponent& sender, TParams_VectorWheel& params)>;
 using TOnGhostVectorCircle = std::function<void(TComponent& sender, TGhostVectorCircle& ghost)>;
 
 // The round knob. It fills the square at the top left of its bounds, and its pause marks and

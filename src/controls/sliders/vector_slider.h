@@ -24,7 +24,8 @@ struct TSliderFilling {
   TRect Rect;  // in the track frame
 };
 
-using TOnAdjustParams_VectorSlider = std::function<void(TComponent& sender, TParams_VectorSlider& params)>;
+using TOnAdjustParams_VectorSlider =
+    std::function<void(TComponent& sender, TParams_VectorSlider& params)>;
 using TOnAdjustFilling = std::function<void(TComponent& sender, TSliderFilling& filling)>;
 
 // The fader. Its minimum is at the bottom, or at the left when it is horizontal; a change of

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "controls/sliders/slider_fixture.h"
 #include "support/specimen.h"
@@ -109,6 +110,20 @@ TEST_F(SliderPainting, TinySlidersDrawNothingFarAway) {
       }
     }
   }
+}
+
+TEST_F(SliderPainting, RandomLooksAreUsable) {
+  std::set<int> handles;
+  for (int turn = 0; turn < 400; ++turn) {
+    slider.RandomizeLook();
+    handles.insert(slider.Look().HandleStyle);
+    ASSERT_GT(slider.Layout().TravelLength(), 0);
+    const TRect ink = Specimen(slider).Ink();
+    ASSERT_FALSE(RectIsEmpty(ink));
+    ASSERT_TRUE(RectContainsRect(slider.GetRect_Outside().Inflated(8, 8), ink));
+  }
+  EXPECT_EQ(*handles.begin(), VSH_Classic);
+  EXPECT_EQ(*handles.rbegin(), VSH_PointUp);
 }
 
 TEST_F(SliderPainting, FillRunsFromItsAnchorToTheValue) {

@@ -154,11 +154,20 @@ TEST_F(MenuInput, ADoubleClickOnASubmenuChoosesItsDefault) {
   TMenuItem& more = Add(L"More");
   AddAll({L"A", L"B"}, &more);
   more.Item(1).SetDefault(true);
+  // Both clicks bear the same time, however late the second is sent.
+  const auto click = [time = GetTickCount()] {
+    for (const DWORD edge : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT input{.type = INPUT_MOUSE, .mi = {.dwFlags = edge, .time = time}};
+      SendInput(1, &input, sizeof input);
+    }
+    return Pause{};
+  };
   Play([&]() -> Script {
     co_await Open();
-    co_await Click(At(more));
+    co_await Move(At(more));
+    co_await click();
     EXPECT_EQ(Lit(), L"B");
-    co_await Click(At(more));
+    co_await click();
     EXPECT_EQ(clicked_, Captions{L"B"});
   });
 }

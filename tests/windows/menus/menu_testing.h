@@ -8,6 +8,9 @@
 //     co_await Key(VK_DOWN);
 //     EXPECT_EQ(Lit(), L"First");
 //   });
+//
+// Quick timers tick only while a script is in Wait() or Until(). However long a busy machine takes
+// between two other steps, no submenu opens or closes and no button repeats.
 
 #include <coroutine>
 #include <functional>
@@ -17,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "controls/base/quick_graphic_control.h"
+#include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
+#include "platform/gui/application.h"
 #include "support/control_stage.h"
 #include "windows/menus/menu_tracker.h"
 #include "windows/menus/menu_window.h"
@@ -63,6 +68,9 @@ class MenuTest : public testing::Test {
   }
 
   void Play(const std::function<Script()>& script) {
+    const ScopedValue holdTimers(Application().OnMessage, [this](const MSG& message, bool& drop) {
+      drop = message.message == kQuickTimerTick && !condition_;
+    });
     playing_ = this;
     rest_ = script().Rest;
     const UINT_PTR timer = SetTimer(nullptr, 0, 25, [](HWND, UINT, UINT_PTR, DWORD) {
@@ -87,7 +95,7 @@ class MenuTest : public testing::Test {
   }
   Pause Until(std::function<bool()> condition) {
     condition_ = std::move(condition);
-    deadline_ = GetTickCount64() + 5'000;
+    deadline_ = GetTickCount64() + 20'000;
     return {};
   }
   Pause Wait(int milliseconds) {
@@ -157,6 +165,8 @@ class MenuTest : public testing::Test {
   Captions clicked_;
 
  private:
+  static constexpr UINT kQuickTimerTick = 36860;
+
   void Resume() {
     if (resuming_ || rest_.done()) return;
     if (condition_ && !condition_()) {
