@@ -5,6 +5,7 @@
 
 #include "controls/base/animation.h"
 #include "core/base/arithmetic.h"
+#include "core/base/host_turn.h"
 #include "core/base/progress_hook.h"
 #include "core/base/text.h"
 #include "core/dsp/value_text.h"
@@ -38,6 +39,7 @@ TNativeNolvoPlug::TNativeNolvoPlug(std::int64_t tag, TPlugHost& host) {
 TNativeNolvoPlug::~TNativeNolvoPlug() { Withdraw(); }
 
 void TNativeNolvoPlug::ReleaseInstance() noexcept {
+  StayLoadedThroughHostTurn();
   Withdraw();
   delete this;
 }
@@ -89,7 +91,14 @@ void TNativeNolvoPlug::SetEditorTimer(bool enable) {
 
 std::wstring TNativeNolvoPlug::DataFolderName() const { return FromUtf8(Info->LongName) + L'\\'; }
 
+std::int64_t TNativeNolvoPlug::SendToHost(THostMessage id, std::int64_t index,
+                                          std::int64_t value) const {
+  const HostTurn turn;
+  return Host->HostMessage(Tag, id, index, value);
+}
+
 void TNativeNolvoPlug::PostHintText(std::string_view text) {
+  const HostTurn turn;
   Host->ShowHostHint(Tag, std::string(text).c_str());
 }
 
@@ -124,10 +133,13 @@ void TNativeNolvoPlug::FillHostMenuItems(TMenuItem& menu, int paramIndex, int ke
   if (keepCount > 0 && menu.Item(keepCount - 1).IsLine()) menu.Item(keepCount - 1).Visible = false;
   while (menu.Count() > keepCount) menu.Delete(menu.Count() - 1);
 
+  // The host may answer by releasing this instance, which takes its editor along.
+  const Weak editor(editorForm_.get());
+  const bool hasEditor = editorForm_ != nullptr;
   for (int number = 0;; ++number) {
     const auto* const offered =
         reinterpret_cast<const THostMenuItem*>(SendToHost(HOSTMSG_GetMenuItem, paramIndex, number));
-    if (!offered) return;
+    if (!offered || (hasEditor && !editor)) return;
     TMenuItem& item = menu.Add<TMenuItem>();
     item.Caption = FromHostText(offered->Caption);
     item.Tag = number;

@@ -45,9 +45,7 @@ class TNativeNolvoPlug : public TNolvoPlug {
   virtual std::wstring DataFolderName() const;
   virtual void EditorTimerTick() {}  // once an animation frame while the editor is shown
 
-  std::int64_t SendToHost(THostMessage id, std::int64_t index = 0, std::int64_t value = 0) const {
-    return Host->HostMessage(Tag, id, index, value);
-  }
+  std::int64_t SendToHost(THostMessage id, std::int64_t index = 0, std::int64_t value = 0) const;
 
   void HintPercent(int value, int max);
   void HintPan(int value);  // -64..64

@@ -5,6 +5,7 @@
 #include "core/base/win32.h"
 #include <objidl.h>
 
+#include "core/base/host_turn.h"
 #include "editor/synth_editor_form.h"
 #include "plugin/exception_barrier.h"
 
@@ -100,6 +101,11 @@ void TTestPlug::LoadBankControls() { Editor().LoadBankControls(); }
 void TTestPlug::UpdateEnableButtons() { Editor().UpdateEnableButtons(); }
 void TTestPlug::UpdateRoutingIndicators() { Editor().UpdateRoutingIndicators(); }
 void TTestPlug::RepaintBankSelector() { Editor().RepaintBankSelector(); }
+
+void TTestPlug::ParamEdited(int index, int value) {
+  const HostTurn turn;
+  Host->ParamEdited(Tag, index, value);
+}
 
 void TTestPlug::FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,
                                   const TNotifyEvent& onClick) const {

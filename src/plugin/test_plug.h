@@ -41,7 +41,7 @@ class TTestPlug final : public TNativeNolvoPlug,
 
   // For the editor.
   DelayEngine& Engine() override { return engine_; }
-  void ParamEdited(int index, int value) override { Host->ParamEdited(Tag, index, value); }
+  void ParamEdited(int index, int value) override;
   void FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,
                          const TNotifyEvent& onClick) const override;
   void HostMenuItemClicked(int paramIndex, int number) override;

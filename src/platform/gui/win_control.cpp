@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/host_turn.h"
 #include "core/base/rect.h"
 #include "core/base/scope_guard.h"
 #include "platform/gui/canvas.h"
@@ -236,6 +237,7 @@ void TWinControl::UpdateShowing() {
 
 LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT msg, WPARAM wParam,
                                          LPARAM lParam) noexcept {
+  const HostTurn turn;  // keys are passed on to the host, and a menu's loop runs its timers
   try {
     if (msg == WM_NCCREATE) {
       void* creator = reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams;
