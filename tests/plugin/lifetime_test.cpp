@@ -1,11 +1,14 @@
 // Loading, unloading and exiting. What needs a process of its own is a disabled test, which an
 // enabled one runs in a second copy of this program.
 
-#include <span>
+#include <deque>
 
 #include <gtest/gtest.h>
 
 #include "core/base/paths.h"
+#include "plugin/leak_check.h"
+#include "plugin/random_session.h"
+#include "plugin/rough_host.h"
 #include "support/child_process.h"
 #include "support/host_window.h"
 #include "support/loaded_plugin.h"
@@ -18,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr wchar_t kProgram[] = L"lifetime_test.exe";
-constexpr wchar_t kPrimitives[] = L"dsp_ippv2_x64.dll";
-constexpr wchar_t kFontCache[] = L"ViduvOrizEridu_x64.dll";
 
 // A session in short: the editor is shown and captured, a click is echoed, the state comes back.
 void Use(const LoadedPlugin& plugin, HWND window) {
@@ -38,45 +39,6 @@ void Use(const LoadedPlugin& plugin, HWND window) {
   EXPECT_NEAR(plugin.Render(click)[14175].Left, 0.5, 1e-6);
 }
 
-int WindowsOf(HMODULE module) {
-  int count = 0;
-  for (const HWND parent : {HWND{}, HWND_MESSAGE}) {
-    for (HWND window = nullptr; (window = FindWindowExW(parent, window, nullptr, nullptr));) {
-      count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
-               GetClassLongPtrW(window, GCLP_HMODULE) == reinterpret_cast<ULONG_PTR>(module);
-    }
-  }
-  return count;
-}
-
-int HeapBlocksInUse() {
-  int count = 0;
-  HANDLE heaps[32];
-  for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
-    HeapLock(heap);
-    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-      count += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
-    }
-    HeapUnlock(heap);
-  }
-  return count;
-}
-
-int OpenHandles() {
-  int count = 0;
-  for (std::uintptr_t value = 4; value < 8192; value += 4) {
-    DWORD flags;
-    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != FALSE;
-  }
-  return count;
-}
-
-DWORD FirstFreeThreadSlot() {
-  const DWORD slot = TlsAlloc();
-  TlsFree(slot);
-  return slot;
-}
-
 void ExpectToPass(const fs::path& folder, const std::wstring& test) {
   const ChildProcess child(folder / kProgram,
                            L"--gtest_also_run_disabled_tests --gtest_filter=*.DISABLED_" + test);
@@ -85,51 +47,60 @@ void ExpectToPass(const fs::path& folder, const std::wstring& test) {
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), output.npos) << output;
 }
 
-TEST(Lifetime, StartsAtTheFirstInstanceAndLeavesNothingBehindAtUnload) {
+TEST(Lifetime, StartsAtTheFirstInstanceAndTakesTheOutsideLibrariesAlongAtUnload) {
   const HostWindow window;
-  for (int round = 0; round < 3; ++round) {
-    std::vector<HMODULE> modules;
-    {
-      const PluginLibrary library;
-      EXPECT_FALSE(GetModuleHandleW(kPrimitives)) << "nothing runs under the loader lock";
-      FakeHost host;
-      const LoadedPlugin plugin(host);
-      Use(plugin, window.Handle());
-      modules = {library.Module(), GetModuleHandleW(kPrimitives), GetModuleHandleW(kFontCache)};
-    }
-    for (const HMODULE module : modules) {
-      ASSERT_TRUE(module);
-      EXPECT_EQ(WindowsOf(module), 0);
-    }
-    for (const wchar_t* file : {kPluginFile, kPrimitives, kFontCache}) {
-      EXPECT_FALSE(GetModuleHandleW(file)) << file;
-    }
-    PumpFor(50);  // a timer or a message that was left would now call into the void
+  {
+    const PluginLibrary library;
+    EXPECT_FALSE(GetModuleHandleW(kPrimitivesFile)) << "nothing runs under the loader lock";
+    FakeHost host;
+    Use(LoadedPlugin(host), window.Handle());
+    for (const wchar_t* file : kLibraryFiles) EXPECT_TRUE(GetModuleHandleW(file)) << file;
   }
+  for (const wchar_t* file : kLibraryFiles) EXPECT_FALSE(GetModuleHandleW(file)) << file;
 }
 
 TEST(Lifetime, FiftyLoadsCostNoMoreThanOne) {
-  // Any host has these loaded, and they do not come and go without trace.
-  const OwnedModule systemLibraries[] = {
-      OwnedModule(LoadLibraryW(L"winmm")), OwnedModule(LoadLibraryW(L"shell32")),
-      OwnedModule(LoadLibraryW(L"ole32")), OwnedModule(LoadLibraryW(L"dwmapi"))};
-  const HostWindow window;
-  FakeHost host;
-  Use(LoadedPlugin(host), window.Handle());
-  const int handles = OpenHandles();
-  const DWORD freeSlot = FirstFreeThreadSlot();
+  RoughHost host;
+  HostWindow window;
+  const auto loadAndUnload = [&] {
+    {
+      const PlayingPlugin plugin(host, 1);
+      plugin.ShowEditor(window.Handle());
+      UpdateWindow(plugin->EditorHandle);
+      PumpFor(25);
+      host.AwaitBlock();
+    }
+    EXPECT_TRUE(IsUnloaded());
+    PumpFor(25);  // a timer or a message that was left would now call into the void
+    host.Forget();
+    window.Received.clear();
+  };
+  EXPECT_EQ(LeaksOf(50, loadAndUnload), "");
+}
 
-  // The system's thread pool grows now and then; a leak comes with every round.
-  constexpr int kRounds = 50;
-  int roundsThatGrew = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    const int blocks = HeapBlocksInUse();
-    Use(LoadedPlugin(host), window.Handle());
-    roundsThatGrew += HeapBlocksInUse() > blocks;
-  }
-  EXPECT_LT(roundsThatGrew, kRounds / 2);
-  EXPECT_LT(OpenHandles() - handles, kRounds / 2);
-  EXPECT_EQ(FirstFreeThreadSlot(), freeSlot);
+TEST(Lifetime, AThousandInstancesCostNoMoreThanFifty) {
+  constexpr int kAtOnce = 50;
+  RoughHost host;
+  HostWindow window;
+  const PlayingPlugin resident(host, 0);
+  const auto createAndRelease = [&] {
+    {
+      std::deque<PlayingPlugin> crowd;
+      for (int tag = 1; tag <= kAtOnce; ++tag) crowd.emplace_back(host, tag);
+      crowd[kAtOnce / 2].ShowEditor(window.Handle());
+      Settle();
+      host.AwaitBlock();
+    }
+    Settle();
+    host.Forget();
+    window.Received.clear();
+  };
+  EXPECT_EQ(LeaksOf(1000 / kAtOnce, createAndRelease), "");
+}
+
+TEST(Lifetime, SurvivesARandomSession) {
+  RunRandomSession(1500);
+  EXPECT_TRUE(PumpUntil(IsUnloaded));
 }
 
 TEST(Lifetime, TheProcessMayExitWithAnEditorOpen) {
@@ -140,9 +111,9 @@ TEST(Lifetime, DISABLED_NeverReleases) {
   Use(*new LoadedPlugin(*new FakeHost), (new HostWindow)->Handle());
 }
 
-TEST(Lifetime, SoundsAndKeepsItsStateWithoutEitherOutsideLibrary) {
+TEST(Lifetime, SoundsKeepsItsStateAndTakesClicksWithoutEitherOutsideLibrary) {
   const fs::path built = ModuleFolder(nullptr);
-  for (const wchar_t* present : {kPrimitives, kFontCache, L""}) {
+  for (const wchar_t* present : {kPrimitivesFile, kFontCacheFile, L""}) {
     SCOPED_TRACE(fs::path(present).string());
     const TempFolder folder;
     for (const wchar_t* file : {kProgram, kPluginFile, present}) {
@@ -168,12 +139,14 @@ TEST(Lifetime, DISABLED_MakesDoWithWhatIsThere) {
   const LoadedPlugin first(host, 1);
   const LoadedPlugin second(host, 2);
   Use(second, window.Handle());
+  second.ShowEditor(nullptr);
+  RunRandomSession(400);
 
   const fs::path folder = ModuleFolder(nullptr);
-  for (const wchar_t* file : {kPrimitives, kFontCache}) {
+  for (const wchar_t* file : {kPrimitivesFile, kFontCacheFile}) {
     EXPECT_EQ(GetModuleHandleW(file) != nullptr, fs::exists(folder / file)) << file;
   }
-  EXPECT_EQ(boxes, fs::exists(folder / kFontCache) ? 0 : 1);
+  EXPECT_EQ(boxes, fs::exists(folder / kFontCacheFile) ? 0 : 1);
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ class FakeHost final : public TPlugHost {
     Edits.push_back({tag, index, value});
     if (OnEdit) OnEdit(Edits.back());
   }
-  void ShowHostHint(std::int64_t tag, const char* text) override { Hints.emplace_back(tag, text); }
+  void ShowHostHint(std::int64_t tag, const char* text) override {
+    Hints.emplace_back(tag, text);
+    if (OnHint) OnHint(Hints.back());
+  }
   void LockProcessing() override {
     Processing.lock();
     if (LockDepth++ == 0) ++OuterLocks;
@@ -65,6 +68,7 @@ class FakeHost final : public TPlugHost {
   std::vector<THostMenuItem> MenuItems;
   std::function<void(Message)> OnMessage;
   std::function<void(Edit)> OnEdit;
+  std::function<void(Hint)> OnHint;
 
   // What it has seen.
   std::vector<Message> Messages;

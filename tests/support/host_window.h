@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/base/handles.h"
@@ -14,6 +15,17 @@ namespace tidewell {
 class HostWindow {
  public:
   explicit HostWindow(const TRect& bounds = TRect::Sized(100, 100, 900, 600)) {
+    Create(bounds);
+    Settle();
+  }
+  HostWindow(const HostWindow&) = delete;
+  HostWindow& operator=(const HostWindow&) = delete;
+
+  HWND Handle() const { return window_.get(); }
+  void Destroy() { window_.reset(); }
+
+  // Makes it anew, without running the message loop.
+  void Create(const TRect& bounds) {
     const WNDCLASSW windowClass{.lpfnWndProc = Procedure,
                                 .hInstance = ThisModule(),
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
@@ -23,15 +35,9 @@ class HostWindow {
     window_.reset(CreateWindowExW(
         0, windowClass.lpszClassName, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, bounds.Left,
         bounds.Top, bounds.Width(), bounds.Height(), nullptr, nullptr, ThisModule(), nullptr));
-    SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Received));
+    SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetForegroundWindow(Handle());
-    Settle();
   }
-  HostWindow(const HostWindow&) = delete;
-  HostWindow& operator=(const HostWindow&) = delete;
-
-  HWND Handle() const { return window_.get(); }
-  void Destroy() { window_.reset(); }
 
   auto Count(UINT msg) const { return std::ranges::count(Received, msg, &TMessage::Msg); }
   auto Count(UINT msg, WPARAM wParam) const {
@@ -40,11 +46,13 @@ class HostWindow {
   }
 
   std::vector<TMessage> Received;
+  std::function<void(UINT msg)> OnMessage;
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (const LONG_PTR record = GetWindowLongPtrW(window, GWLP_USERDATA)) {
-      reinterpret_cast<std::vector<TMessage>*>(record)->push_back({msg, wParam, lParam});
+    if (auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+      self->Received.push_back({msg, wParam, lParam});
+      if (self->OnMessage) self->OnMessage(msg);
     }
     // Alt would open the system menu's loop, from which a test does not come back.
     if (msg == WM_SYSCOMMAND && wParam == SC_KEYMENU) return 0;

@@ -14,6 +14,9 @@
 namespace tidewell {
 
 inline constexpr wchar_t kPluginFile[] = L"Tidewell_x64.dll";
+inline constexpr wchar_t kPrimitivesFile[] = L"dsp_ippv2_x64.dll";
+inline constexpr wchar_t kFontCacheFile[] = L"ViduvOrizEridu_x64.dll";
+inline constexpr const wchar_t* kLibraryFiles[] = {kPluginFile, kPrimitivesFile, kFontCacheFile};
 
 // The built library, loaded as a host loads it. It is unloaded when the last of these goes.
 class PluginLibrary {
