@@ -164,7 +164,16 @@ void TQuickScroller::Layout() {
   if (IsLoading()) return;
   LayOutTrack();
   InvalidateQuickWindow(*this);
-  SizeKnob();
+  // Hiding an arrow that is held ends the gesture, which fires events.
+  const Weak alive(this);
+  startArrow_.SetVisible(HasArrows());
+  if (alive) endArrow_.SetVisible(HasArrows());
+  if (alive) SizeKnob();
+}
+
+bool TQuickScroller::HasArrows() const {
+  const bool fit = OrientedClient().Width() >= 2 * arrowsWidth_ - Metrics().LineWidth;
+  return Enabled() && !options_.Has(nbHideArrows) && (fit || options_.Has(nbCanSelect));
 }
 
 void TQuickScroller::LayOutTrack() {
@@ -176,17 +185,13 @@ void TQuickScroller::LayOutTrack() {
   if (pages) arrowsWidth_ = std::max(0, length - PageCount() * thickness) / 2;
   if (options_.Has(nbArrowsOnly)) arrowsWidth_ = (length + line) / 2;
 
-  const bool arrows = Enabled() && !options_.Has(nbHideArrows) &&
-                      (options_.Has(nbCanSelect) || length >= 2 * arrowsWidth_ - line);
-  startArrow_.SetVisible(arrows);
-  endArrow_.SetVisible(arrows);
   const TRect arrow{0, 0, arrowsWidth_, thickness};
   startArrow_.SetBoundsRect(Oriented(arrow, orientation_));
   endArrow_.SetBoundsRect(Oriented(arrow.Offset(length - arrowsWidth_, 0), orientation_));
 
   // A knob with a border shares that line with the arrow beside it.
   const int gap = knob_.BorderStyle() == bsNone ? line : 0;
-  track_.Start = arrows ? std::max(line, arrowsWidth_ + gap) : line;
+  track_.Start = HasArrows() ? std::max(line, arrowsWidth_ + gap) : line;
   track_.Length =
       std::max(0, pages ? PageCount() * thickness - 2 * gap : length - 2 * track_.Start);
 }

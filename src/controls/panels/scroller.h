@@ -191,6 +191,7 @@ class TQuickScroller : public TQuickBorderedControl {
   TRect OrientedClient() const { return Oriented(GetContentRect(), orientation_); }
   int PageCount() const;
   void Layout();
+  bool HasArrows() const;
   void LayOutTrack();
   int NaturalKnobSize(int least);
   void SizeKnob();

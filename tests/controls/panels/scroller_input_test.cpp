@@ -241,6 +241,13 @@ TEST_F(ScrollerInput, AHandlerMayDestroyItInAnyGesture) {
       EXPECT_EQ(GetCaptureControl(), nullptr);
     }
   }
+
+  const Weak doomed(&bar);
+  bar.SetOptions({});
+  bar.OnRelease = [](TComponent& sender) { sender.Free(); };
+  bar.Perform(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint({5, 8}));
+  bar.SetOptions(nbHideArrows);
+  EXPECT_FALSE(doomed);
 }
 
 }  // namespace
