@@ -5,7 +5,9 @@
 
 #include "core/base/rect.h"
 #include "graphics/env/windows_helpers.h"
+#include "support/pictures.h"
 #include "support/selector_stage.h"
+#include "support/specimen.h"
 
 namespace tidewell {
 namespace {
@@ -127,28 +129,11 @@ TEST(DigiWheelLook, EveryLookDiffersAndStaysInside) {
       wheel.SetFX(with.Lit);
       stage.SetScale(scale);
 
-      // Painted by itself, so that no clip hides what it would draw outside.
-      TDIB picture(stage.Width(), stage.Height(), 32, Storage::Section);
-      picture.FillRectAlpha(picture.GetBounds(), ToPixel(clBlack).Opaque());
-      picture.OffsetOrigin(wheel.Left(), wheel.Top());
-      wheel.Canvas().SetBitmap(&picture);
-      wheel.Paint();
-      wheel.Canvas().SetBitmap(nullptr);
-
-      std::vector<std::uint32_t> inside;
-      const TRect all = picture.ImageRect();
-      for (int y = all.Top; y < all.Bottom; ++y) {
-        for (int x = all.Left; x < all.Right; ++x) {
-          const TColor color = ColorAt(picture, x, y);
-          if (RectContainsPoint(wheel.GetSizeRect(), {x, y})) {
-            inside.push_back(color.Bits);
-          } else {
-            ASSERT_EQ(color, clBlack) << x << ", " << y;
-          }
-        }
-      }
-      EXPECT_GT(std::set(inside.begin(), inside.end()).size(), 5u);
-      EXPECT_TRUE(seen.insert(inside).second);
+      const Specimen picture(wheel);
+      EXPECT_TRUE(RectContainsRect(wheel.GetSizeRect(), picture.Ink()));
+      const auto colors = ColorsOf(*stage.Render());
+      EXPECT_GT(std::set(colors.begin(), colors.end()).size(), 6u);
+      EXPECT_TRUE(seen.insert(colors).second);
 
       wheel.SetBounds(5, 5, 0, 1);
       stage.Render();
