@@ -19,7 +19,8 @@ inline TColor ColorAt(const TDIB& picture, int x, int y) {
 }
 
 // A paint root to put controls on, as the editor's panel is. It can be painted into a bitmap at any
-// time; input and animations need it on the screen, in a test program marked DISPLAY.
+// time; input and animations need it on the screen, in a test program marked DISPLAY. Animations
+// move only when they are stepped.
 //
 //   ControlStage stage;
 //   auto& knob = stage.Place<TVectorWheel>(TRect::Sized(10, 10, 29, 29));
@@ -95,6 +96,7 @@ class ControlStage : public TQuickCustomControl {
   void MouseWheelHandler(TMessage& message) override { ForwardMouseWheel(*this, message, true); }
 
  private:
+  StoppedAnimClock clock_;
   TDispMetrics metrics_;
   std::optional<HostWindow> host_;
 };

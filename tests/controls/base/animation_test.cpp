@@ -49,6 +49,7 @@ TEST(ShowDisabled, FadesOutAndBackFromWhereItIs) {
 
   swatch.SetShowDisabled(true);
   EXPECT_EQ(swatch.FPaintAlpha, 238);  // 256 - 156 × (1 - 0.01^(16/600))
+  PumpFor(100);                        // real time moves nothing on a stage
   EXPECT_EQ(FinishAnimations(), 41);   // 0.8844^42 is the first below 1/156
   EXPECT_EQ(swatch.FPaintAlpha, 100);
 

@@ -8,6 +8,7 @@ namespace tidewell {
 namespace {
 
 TEST(GlassForm, ScalesAllChannelsOfWhatWasPaintedByItsOpacity) {
+  const StoppedAnimClock clock;
   TBaseGlassForm form;
   form.SetColor(TColor{0x1C3C7C});  // inactive, so 4 lighter
   form.OnPaint = [&](TComponent&) {
@@ -30,6 +31,7 @@ TEST(GlassForm, AloneExtendsTheGlassFrameAndOnlyWhereItCanShow) {
   static TRect glass;
   static BOOL composed;
   composed = TRUE;
+  const StoppedAnimClock clock;
   const ScopedValue level(FancyAnimations, 1);
   const ScopedValue system(OptionalFunctions, {});
   OptionalFunctions.DwmIsCompositionEnabled = [](BOOL* enabled) {

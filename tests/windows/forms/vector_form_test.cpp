@@ -28,6 +28,7 @@ class VectorForm : public testing::Test {
   static void Pull(int dx, int dy) { MoveMouse(CursorPos() + TPoint{dx, dy}); }
   TColor PaintedAt(int x, int y) { return ColorAt(*Render(form), x, y); }
 
+  StoppedAnimClock clock;
   const ScopedValue<int> level{FancyAnimations, 2};
   std::unique_ptr<TVectorForm> owner = std::make_unique<TVectorForm>();
   TVectorForm& form = *owner;
