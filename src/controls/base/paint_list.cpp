@@ -1,7 +1,6 @@
 #include "controls/base/paint_list.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "controls/base/quick_canvas.h"
@@ -38,9 +37,12 @@ class ListBuilder {
 
     const TQuickFlags flags = GetQuickFlags(owner_);
     if (flags.Has(qfOverlay)) Add(owner_, {}, box_, PaintRole::Overlay);
-    for (TWinControl* child : std::views::reverse(owner_.WinControls())) AddWindow(*child);
-    for (TControl* child : std::views::reverse(owner_.GraphicControls())) {
-      if (!GetQuickFlags(*child).Has(qfNoSelfPaint)) {
+    std::vector<TControl*> children = owner_.Controls();
+    std::ranges::reverse(children);
+    for (TControl* child : children) {
+      if (TWinControl* window = child->AsWinControl()) {
+        AddWindow(*window);
+      } else if (!GetQuickFlags(*child).Has(qfNoSelfPaint)) {
         Add(*child, child->BoundsRect().TopLeft(), box_, PaintRole::Child);
       }
     }

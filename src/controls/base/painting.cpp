@@ -156,8 +156,9 @@ void PaintControlBuffered(TControl& control, PaintRole role, Surface surface) {
   const bool ownEntry = role == PaintRole::Background || role == PaintRole::Overlay;
   const int alpha = ownEntry ? TControl::kOpaqueAlpha : control.FPaintAlpha;
   if (alpha <= 0) return;
-  if (alpha >= TControl::kOpaqueAlpha || !surface.Bitmap)
+  if (alpha >= TControl::kOpaqueAlpha || !surface.Bitmap) {
     return PaintInRole(control, role, surface);
+  }
 
   const TRect box = surface.Bitmap->GetClipRect();
   const ScratchDIB layer = GetScratchDIB(box.Width(), box.Height());

@@ -87,13 +87,12 @@ void TQuickControl<Base>::SetShowDisabled(bool disabled) {
 template <class Base>
 void TQuickControl<Base>::AnimateShowDisabled() {
   const bool back = disabledLevel_ < 0;
-  const double target = back ? 0 : 1;
-  double distance = (disabledLevel_ - target) * AnimDecayFactor(back ? kFadeBackMs : kFadeOutMs);
-  if (std::abs(distance) <= 1.0 / kDisabledFade) {
-    distance = 0;
+  const float level =
+      ApproachLevel(disabledLevel_, !back, back ? kFadeBackMs : kFadeOutMs, 1.0 / kDisabledFade);
+  if (level == (back ? 0 : 1)) {
     UnregisterAnimCallback(MethodOf<&TQuickControl::AnimateShowDisabled>(this));
   }
-  SetDisabledLevel(static_cast<float>(target + distance));
+  SetDisabledLevel(level);
 }
 
 template <class Base>

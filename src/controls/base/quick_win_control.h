@@ -22,7 +22,6 @@ class TQuickWinControl : public TQuickControl<TWinControl> {
   void WndProc(TMessage& message) override;
   void CreateWnd() override;
   void AlignControls() override;
-  void ConstrainedResize(int&, int&) override {}
   TRect GetControlExtents() const override;
 
   virtual void UpdateWindowStyle();

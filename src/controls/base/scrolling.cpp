@@ -1,6 +1,5 @@
 #include "controls/base/scrolling.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "controls/base/invalidation.h"
@@ -87,9 +86,7 @@ TRect GetChildExtent(const TWinControl& window, ExtentFloor floor) {
   TRect extent{INT_MAX, INT_MAX, least, least};
   for (const TControl* child : window.Controls()) {
     if (!child->Visible() || GetQuickFlags(*child).Has(qfNoScroll)) continue;
-    const TRect bounds = child->BoundsWithMargins();
-    extent = {std::min(extent.Left, bounds.Left), std::min(extent.Top, bounds.Top),
-              std::max(extent.Right, bounds.Right), std::max(extent.Bottom, bounds.Bottom)};
+    extent = Enclosure(extent, child->BoundsWithMargins());
   }
   return extent;
 }

@@ -87,26 +87,26 @@ void TQuickFont::AssignFont(const TQuickFont& source) {
 
 void TQuickFont::AssignPlatformFont(const TFont& font) {
   SetDefaults();
-  SetName(font.Name());
-  SetHeight(static_cast<float>(font.Height()));
+  SetName(font.Name);
+  SetHeight(static_cast<float>(font.Height));
 
-  const bool bold = font.Style().Has(fsBold);
+  const bool bold = font.Style.Has(fsBold);
   if (bold) {
     SetWeight(1.f / 3);
   } else {
     SetAspect(0.96f);
   }
-  if (font.Style().Has(fsItalic)) SetItalic(0.5f);
+  if (font.Style.Has(fsItalic)) SetItalic(0.5f);
 
-  if (const wchar_t* preset = PresetFor(font.Name(), Height(), bold)) {
+  if (const wchar_t* preset = PresetFor(font.Name, Height(), bold)) {
     SetName(preset);
   } else {
-    if (font.Name() == L"Segoe UI") SetName(L"segoeui");
+    if (font.Name == L"Segoe UI") SetName(L"segoeui");
     // Onto the heights that the presets use.
     if (Height() == 10) SetHeight(9);
     if (Height() == 12) SetHeight(13);
   }
-  SetColor(font.Color());
+  SetColor(font.Color);
 }
 
 void TQuickFont::SyncWithPlatformFont(const TFont* font) {
@@ -114,7 +114,7 @@ void TQuickFont::SyncWithPlatformFont(const TFont* font) {
   if (name_.empty()) {
     AssignPlatformFont(*font);
   } else if (color_ == kNoFontColor) {
-    SetColor(font->Color());
+    SetColor(font->Color);
   }
 }
 

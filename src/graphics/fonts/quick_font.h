@@ -10,7 +10,7 @@
 
 namespace tidewell {
 
-class TFont;
+struct TFont;
 
 // As a font's colour: none of its own, so its control's is taken.
 inline constexpr TColor kNoFontColor{0xFFFFFFFF};

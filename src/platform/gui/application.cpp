@@ -1,5 +1,6 @@
 #include "platform/gui/application.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -19,9 +20,10 @@ constexpr UINT_PTR kIdleTimer = 1;
 constinit std::unique_ptr<TApplication> application;
 constinit std::unique_ptr<TScreen> screen;
 
-BOOL CALLBACK ListWindow(HWND window, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
+bool IsOfThisProcess(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId();
 }
 
 // The hovered control, or its nearest parent, that has a hint to show.
@@ -33,19 +35,28 @@ TControl* HoveredHintControl() {
 
 }  // namespace
 
-std::wstring GetShortHint(std::wstring_view hint) {
-  return std::wstring(hint.substr(0, hint.find(kHintDivider)));
-}
-
 std::wstring GetLongHint(std::wstring_view hint) {
   const std::size_t divider = hint.find(kHintDivider);
   return std::wstring(divider == hint.npos ? hint : hint.substr(divider + 1));
 }
 
+bool THintAction::Execute() const {
+  TControl* const source = Application().HintControl.get();
+  const Weak<TWinControl> trees[] = {source ? source->RootControl() : nullptr,
+                                     Screen().ActiveCustomForm(), Application().MainForm.get()};
+  return std::ranges::any_of(trees, [this](const Weak<TWinControl>& tree) {
+    return tree && tree->Perform(CM_ACTIONEXECUTE, 0, reinterpret_cast<LPARAM>(this));
+  });
+}
+
 void TApplication::SetHint(std::wstring hint) {
   if (hint == hint_) return;
   hint_ = std::move(hint);
-  Fire(OnHint, *this);
+  if (OnHint) {
+    Fire(OnHint, *this);
+  } else {
+    THintAction{hint_}.Execute();
+  }
 }
 
 void TApplication::DirectHint(TControl* sender, std::wstring hint) {
@@ -110,23 +121,47 @@ void TApplication::DoShowOwnedPopups_Alt(bool show) {
     ShowOwnedWindows(SW_HIDE);
   } else if (popupLevel_ > 0 && --popupLevel_ == 0) {
     ShowOwnedWindows(SW_SHOWNOACTIVATE);
-    ownedWindows_.clear();
+    ownedAppWnds_.clear();
+    popupOwners_.clear();
   }
 }
 
 void TApplication::CollectOwnedWindows() {
   const HWND main = MainFormHandle();
-  EnumWindows(ListWindow, reinterpret_cast<LPARAM>(&ownedWindows_));
-  std::erase_if(ownedWindows_, [&](HWND window) {
-    return window == main || GetWindow(window, GW_OWNER) != Handle || !IsWindowVisible(window);
-  });
+  for (const HWND window : TopLevelWindows()) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    if (owner == Handle) {
+      if (window != main && IsWindowVisible(window)) ownedAppWnds_.push_back(window);
+    } else if (IsOfThisProcess(owner) && std::ranges::count(popupOwners_, owner) == 0) {
+      popupOwners_.push_back(owner);
+    }
+  }
 }
 
 void TApplication::ShowOwnedWindows(int command) {
   if (!MainForm || !MainFormOnTaskBar) return;
-  for (const HWND window : std::vector(ownedWindows_.rbegin(), ownedWindows_.rend())) {
+  for (const HWND window : std::vector(ownedAppWnds_.rbegin(), ownedAppWnds_.rend())) {
     ShowWindow(window, command);
   }
+}
+
+void TApplication::Minimize() {
+  if (!Handle || std::exchange(minimized_, true)) return;
+  DoShowOwnedPopups_Alt(false);
+  for (const HWND owner : std::vector(popupOwners_)) ShowOwnedPopups(owner, FALSE);
+  ShowWindow(TaskBarWindow(), SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  if (!std::exchange(minimized_, false)) return;
+  ShowWindow(TaskBarWindow(), SW_RESTORE);
+  for (const HWND owner : std::vector(popupOwners_)) ShowOwnedPopups(owner, TRUE);
+  DoShowOwnedPopups_Alt(true);
+}
+
+HWND TApplication::TaskBarWindow() const {
+  const HWND main = MainFormOnTaskBar ? MainFormHandle() : nullptr;
+  return main ? main : Handle;
 }
 
 HWND TApplication::MainFormHandle() const {
@@ -142,7 +177,7 @@ void TApplication::PostRelease(TCustomForm& form) {
 HWND TApplication::UtilityWindow() {
   // It dies with its thread, which the host may end while we stay loaded.
   if (!IsWindow(utilityWindow_)) {
-    utilityWindow_ = CreateWindowExW(0, WindowClass(UtilityProc, 0), nullptr, 0, 0, 0, 0, 0,
+    utilityWindow_ = CreateWindowExW(0, WindowClass(UtilityProc, 0).c_str(), nullptr, 0, 0, 0, 0, 0,
                                      HWND_MESSAGE, nullptr, ThisModule(), nullptr);
   }
   return utilityWindow_;

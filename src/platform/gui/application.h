@@ -21,15 +21,24 @@ class TMenuItem;
 enum TPopupMode : std::uint8_t { pmNone, pmAuto };
 
 // A hint is "short|long"; one without the bar is both.
-std::wstring GetShortHint(std::wstring_view hint);
 std::wstring GetLongHint(std::wstring_view hint);
+
+// Carries a hint to a control that shows hints, such as a status bar.
+struct THintAction {
+  // Offers itself as CM_ACTIONEXECUTE to the tree of the hint's control, the active form and the
+  // main form. True when a control has taken it.
+  bool Execute() const;
+
+  std::wstring Hint;
+};
 
 // Our side of the program that we live in: its windows, its hint line and its idle moments. It also
 // owns the forms that nobody else does.
 class TApplication : public TComponent {
  public:
   const std::wstring& Hint() const { return hint_; }
-  void SetHint(std::wstring hint);  // fires OnHint when it differs
+  // A hint that differs fires OnHint or, without a handler, executes a THintAction.
+  void SetHint(std::wstring hint);
 
   // Publishes a hint for a control and leaves the stored one as it was.
   void DirectHint(TControl* sender, std::wstring hint);
@@ -47,8 +56,13 @@ class TApplication : public TComponent {
   void ModalStarted();
   void ModalFinished();
 
-  // Hides the windows that Handle owns, or brings them back. Calls nest.
+  // Hides the windows that Handle owns, or brings them back. Calls nest, also with those that
+  // Minimize() and Restore() make.
   void DoShowOwnedPopups_Alt(bool show);
+
+  // Of the window that stands on the task bar. The popups of other windows go and come with it.
+  void Minimize();
+  void Restore();
 
   HWND MainFormHandle() const;
   void HelpContext(int context) { Fire(OnHelp, context); }
@@ -80,9 +94,11 @@ class TApplication : public TComponent {
   void HandleUtilityMessage(UINT msg, WPARAM wParam);
   void CollectOwnedWindows();
   void ShowOwnedWindows(int command);
+  HWND TaskBarWindow() const;
 
   std::wstring hint_;
-  std::vector<HWND> ownedWindows_;
+  std::vector<HWND> ownedAppWnds_;  // Handle's visible windows, when they were first asked to hide
+  std::vector<HWND> popupOwners_;   // the process's other windows that owned any then
   std::vector<Weak<TCustomForm>> releasedForms_;
   std::unordered_map<UINT, TMenuItem*> commands_;
   UINT lastCommand_ = 0;
@@ -90,6 +106,7 @@ class TApplication : public TComponent {
   int modalLevel_ = 0;
   int popupLevel_ = 0;
   bool idleRequested_ = false;
+  bool minimized_ = false;
 };
 
 // Exists between StartGui() and StopGui(), as do all controls and menus.

@@ -4,14 +4,6 @@
 #include "platform/gui/system_colors.h"
 
 namespace tidewell {
-namespace {
-
-HBRUSH BrushOf(HDC dc, TColor color) {
-  SetDCBrushColor(dc, ToColorRef(color));
-  return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-}
-
-}  // namespace
 
 HDC TCanvas::Handle() {
   if (OnChanging) OnChanging();
@@ -25,12 +17,10 @@ void TCanvas::Draw(int x, int y, TGraphic& graphic) {
 
 void TCanvas::FillRect(const TRect& rect, TColor color) {
   const RECT area = ToWin32(rect);
-  if (const HDC dc = Handle()) ::FillRect(dc, &area, BrushOf(dc, color));
-}
-
-void TCanvas::FrameRect(const TRect& rect, TColor color) {
-  const RECT area = ToWin32(rect);
-  if (const HDC dc = Handle()) ::FrameRect(dc, &area, BrushOf(dc, color));
+  const HDC dc = Handle();
+  if (!dc) return;
+  SetDCBrushColor(dc, ToColorRef(color));
+  ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {

@@ -27,8 +27,6 @@ class TCanvas {
 
   void Draw(int x, int y, TGraphic& graphic);
   void FillRect(const TRect& rect, TColor color);
-  // One pixel wide, inside the rectangle.
-  void FrameRect(const TRect& rect, TColor color);
   void SetPixel(int x, int y, TColor color);
 
   DWORD CopyMode = SRCCOPY;  // the raster operation with which graphics draw themselves

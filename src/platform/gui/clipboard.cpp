@@ -1,5 +1,6 @@
 #include "platform/gui/clipboard.h"
 
+#include <tuple>
 #include <utility>
 
 #include "core/base/scope_guard.h"
@@ -56,7 +57,7 @@ void TClipboard::SetData(const TClipboardData& data) {
   const auto open = KeepOpen(*this);
   taken = EmptyClipboard() && SetClipboardData(data.Format, data.Data);
   if (!taken) throw EInOutError("Cannot write to the clipboard");
-  if (palette && SetClipboardData(CF_PALETTE, palette.get())) palette.release();
+  if (palette && SetClipboardData(CF_PALETTE, palette.get())) std::ignore = palette.release();
 }
 
 void TClipboard::Assign(TPersistent* source) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/gui/canvas.h"
-#include "platform/gui/font.h"
 #include "platform/gui/form.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/pointer.h"
@@ -100,9 +99,7 @@ void TControl::FollowParentColor(bool backColor) {
 const TFont& TControl::Font() const { return font_ ? *font_ : Screen().DefaultFont; }
 
 void TControl::SetFont(const TFont& font) {
-  auto own = std::make_shared<TFont>();
-  own->Assign(font);
-  font_ = std::move(own);
+  font_ = std::make_shared<TFont>(font);
   parentFont_ = false;
   Perform(CM_FONTCHANGED);
 }

@@ -9,6 +9,7 @@
 #include "abi/flags.h"
 #include "core/base/handles.h"
 #include "platform/gui/component.h"
+#include "platform/gui/font.h"
 #include "platform/gui/gestures.h"
 #include "platform/gui/input.h"
 #include "platform/gui/layout.h"
@@ -19,7 +20,6 @@ namespace tidewell {
 
 class TCanvas;
 class TCustomForm;
-class TFont;
 class TPopupMenu;
 class TWinControl;
 
@@ -171,7 +171,6 @@ class TControl : public TComponent {
 
   Flags<TControlStyleFlag> ControlStyle{csCaptureMouse, csClickEvents, csDoubleClicks};
   Flags<TControlStateFlag> ControlState;
-  TSizeConstraints Constraints;  // take effect at the next change of size
   TTouchManager Touch;
   std::wstring Hint;               // "short|long"
   int FPaintAlpha = kOpaqueAlpha;  // 0..256
@@ -191,9 +190,8 @@ class TControl : public TComponent {
   virtual void Resize();
   virtual void RequestAlign();
   virtual void ChangeScale(int multiplier, int divisor);
-  virtual void CanResize(int& width, int& height);  // may correct a proposed size
-  virtual void ConstrainedResize(int& width, int& height);
-  virtual void InvalidateControl();  // its bounds, in the parent
+  virtual void CanResize(int& /*width*/, int& /*height*/) {}  // may correct a proposed size
+  virtual void InvalidateControl();                           // its bounds, in the parent
   virtual void SetZOrder(bool topMost);
   virtual void SetZOrderPosition(int position);  // among the siblings of its kind; 0 is lowest
 

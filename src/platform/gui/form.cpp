@@ -10,6 +10,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/system_colors.h"
+#include "platform/gui/window_class.h"
 
 namespace tidewell {
 namespace {
@@ -20,7 +21,9 @@ constexpr TRect kInitialBounds{0, 0, 320, 240};
 class OtherWindowsDisabled {
  public:
   OtherWindowsDisabled() {
-    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows_));
+    std::erase_if(windows_, [](HWND window) {
+      return !IsOfThisThread(window) || !IsWindowVisible(window) || !IsWindowEnabled(window);
+    });
     for (const HWND window : windows_) EnableWindow(window, FALSE);
   }
   OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
@@ -30,14 +33,7 @@ class OtherWindowsDisabled {
   }
 
  private:
-  static BOOL CALLBACK Collect(HWND window, LPARAM list) {
-    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-      reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    }
-    return TRUE;
-  }
-
-  std::vector<HWND> windows_;
+  std::vector<HWND> windows_ = TopLevelWindows();
 };
 
 // A modal loop that is waiting for a message has to look at its form again.
@@ -156,18 +152,11 @@ void TCustomForm::ShowingChanged() {
   if (Showing() == onScreen) return;
   if (Showing()) {
     DoShow();
-    if (alive && Position == poScreenCenter && IsTopLevel()) CenterOnScreen();
     if (alive && Showing()) ApplyWindowState();
   } else {
     DoHide();
     if (alive && !Showing()) ShowWindow(WindowHandle(), SW_HIDE);
   }
-}
-
-void TCustomForm::CenterOnScreen() {
-  const TRect area = Screen().WorkAreaRect();
-  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
-            Width(), Height());
 }
 
 void TCustomForm::SetWindowState(TWindowState state) {
@@ -269,8 +258,9 @@ void TCustomForm::Close() {
 void TCustomForm::Release() { Application().PostRelease(*this); }
 
 TModalResult TCustomForm::ShowModal() {
-  if (Visible() || !IsTopLevel())
+  if (Visible() || !IsTopLevel()) {
     throw std::logic_error("Only a hidden top-level form can be modal");
+  }
   const Weak alive(this);
   const HWND activeBefore = GetActiveWindow();
   CancelCapture();

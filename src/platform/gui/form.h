@@ -9,7 +9,6 @@ namespace tidewell {
 
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
-enum TPosition : std::uint8_t { poDesigned, poScreenCenter };
 enum TBorderIcon : std::uint8_t { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4 };
 enum TModalResult : int { mrNone, mrOk, mrCancel };
 enum class TFormBorderStyle { None, Sizeable };
@@ -56,7 +55,7 @@ class TCustomForm : public TWinControl {
   void MouseWheelHandler(TMessage& message) override;
 
   TModalResult ModalResult = mrNone;
-  TPosition Position = poDesigned;
+  std::uint8_t AlphaBlendValue = 255;  // the opacity from which it fades, if it is one that does
   int PixelsPerInch = 96;   // that its bounds are meant for; nothing scales a form unasked
   bool KeyPreview = false;  // the form sees keys before its controls do
 
@@ -87,7 +86,6 @@ class TCustomForm : public TWinControl {
   TModalResult RunModalLoop();
   void ShowingChanged();
   void ApplyWindowState();
-  void CenterOnScreen();
   void WindowActivated(TMessage& message);
   void ReadWindowState();
   bool NavigateByKey(WPARAM key);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/base/rect.h"
-#include "platform/gui/font.h"
 #include "platform/gui/win_control.h"
 
 namespace tidewell {
@@ -78,11 +77,6 @@ TRect Scaled(TRect rect, int multiplier, int divisor) {
   return rect;
 }
 
-int Constrained(int length, int minimum, int maximum) {
-  if (maximum > 0) length = std::min(length, maximum);
-  return minimum > 0 ? std::max(length, minimum) : length;
-}
-
 }  // namespace
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -118,13 +112,6 @@ void TControl::UpdateBounds(const TRect& bounds) {
 
 void TControl::SetClientSize(int width, int height) {
   SetBounds(Left(), Top(), Width() - ClientWidth() + width, Height() - ClientHeight() + height);
-}
-
-void TControl::CanResize(int& width, int& height) { ConstrainedResize(width, height); }
-
-void TControl::ConstrainedResize(int& width, int& height) {
-  width = Constrained(width, Constraints.MinWidth, Constraints.MaxWidth);
-  height = Constrained(height, Constraints.MinHeight, Constraints.MaxHeight);
 }
 
 void TControl::Resize() { Fire(OnResize, *this); }
@@ -180,17 +167,12 @@ void TControl::ScaleBy(int multiplier, int divisor) {
 void TControl::ChangeScale(int multiplier, int divisor) {
   if (multiplier == divisor) return;
   margins_ = Scaled(margins_, multiplier, divisor);
-  for (int* limit : {&Constraints.MinWidth, &Constraints.MinHeight, &Constraints.MaxWidth,
-                     &Constraints.MaxHeight}) {
-    *limit = MulDiv(*limit, multiplier, divisor);
-  }
 
   const Weak alive(this);
   SetBoundsRect(Scaled(bounds_, multiplier, divisor));
   if (!alive || parentFont_ || !font_) return;
-  TFont font;
-  font.Assign(*font_);
-  font.SetHeight(MulDiv(font.Height(), multiplier, divisor));
+  TFont font = *font_;
+  font.Height = MulDiv(font.Height, multiplier, divisor);
   SetFont(font);
 }
 
@@ -274,10 +256,7 @@ TRect TWinControl::GetControlExtents() const {
   constexpr int kFar = std::numeric_limits<int>::max();
   TRect extents{kFar, kFar, 0, 0};
   for (const TControl* child : Controls()) {
-    if (!child->Visible()) continue;
-    const TRect bounds = child->BoundsWithMargins();
-    extents = {std::min(extents.Left, bounds.Left), std::min(extents.Top, bounds.Top),
-               std::max(extents.Right, bounds.Right), std::max(extents.Bottom, bounds.Bottom)};
+    if (child->Visible()) extents = Enclosure(extents, child->BoundsWithMargins());
   }
   return extents;
 }

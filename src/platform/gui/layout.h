@@ -24,12 +24,4 @@ constexpr TRect ShrunkBy(const TRect& rect, const TMargins& by) {
   return {rect.Left + by.Left, rect.Top + by.Top, rect.Right - by.Right, rect.Bottom - by.Bottom};
 }
 
-// 0 sets no limit.
-struct TSizeConstraints {
-  int MinWidth = 0;
-  int MinHeight = 0;
-  int MaxWidth = 0;
-  int MaxHeight = 0;
-};
-
 }  // namespace tidewell

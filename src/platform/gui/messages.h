@@ -49,9 +49,10 @@ enum : UINT {
   CM_FONTCHANGED,
   CM_PARENTFONTCHANGED,
   CM_TABLETOPTIONSCHANGED,
-  CM_CONTROLCHANGE,  // WParam: a child, still in place; LParam: 1 as it comes, 0 as it goes
+  CM_CONTROLCHANGE,  // WParam: a child; LParam: 1 as it comes, 0 as it goes
   CM_RECREATEWND,
   CM_RELEASE,
+  CM_ACTIONEXECUTE,        // LParam: a THintAction, offered to the whole tree; non-zero takes it
   CM_MOUSEWHEEL = 0xB043,  // as WM_MOUSEWHEEL; climbs the parents until one answers non-zero
 };
 
@@ -63,7 +64,6 @@ enum : UINT {
   CN_KEYUP = CN_BASE + WM_KEYUP,
   CN_CHAR = CN_BASE + WM_CHAR,
   CN_SYSKEYDOWN = CN_BASE + WM_SYSKEYDOWN,
-  CN_SYSKEYUP = CN_BASE + WM_SYSKEYUP,
   CN_SYSCHAR = CN_BASE + WM_SYSCHAR,
   CN_KEYLAST = CN_KEYDOWN + 9,
 };

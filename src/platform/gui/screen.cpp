@@ -38,6 +38,11 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM areas) {
   return TRUE;
 }
 
+BOOL CALLBACK AddWindow(HWND window, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
 int CALLBACK NoteFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
@@ -68,8 +73,6 @@ void TScreen::SetCursor(TCursor cursor) {
   }
 }
 
-int TScreen::PixelsPerInch() const { return GetDeviceCaps(BorrowedDC().get(), LOGPIXELSY); }
-
 TRect TScreen::WorkAreaRect() const {
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
@@ -88,6 +91,12 @@ bool TScreen::HasFont(const std::wstring& family) const {
   bool found = false;
   EnumFontFamiliesExW(BorrowedDC().get(), &wanted, NoteFont, reinterpret_cast<LPARAM>(&found), 0);
   return found;
+}
+
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
 }
 
 }  // namespace tidewell

@@ -56,7 +56,6 @@ class TScreen {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
 
-  int PixelsPerInch() const;
   TRect WorkAreaRect() const;  // of the primary monitor
   std::vector<TRect> MonitorWorkAreas() const;
   bool HasFont(const std::wstring& family) const;
@@ -76,6 +75,9 @@ class TScreen {
   Weak<TWinControl> activeControl_;
   Weak<TCustomForm> activeForm_;
 };
+
+// Of all programs, the topmost first.
+std::vector<HWND> TopLevelWindows();
 
 // Exists between StartGui() and StopGui().
 TScreen& Screen();

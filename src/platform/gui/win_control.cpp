@@ -155,9 +155,9 @@ void TWinControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);
   const Weak alive(this);
-  CreateWindowExW(params.ExStyle, WindowClass(WindowProc, params.ClassStyle), Caption().c_str(),
-                  params.Style, Left(), Top(), Width(), Height(), params.WndParent, nullptr,
-                  ThisModule(), this);
+  CreateWindowExW(params.ExStyle, WindowClass(WindowProc, params.ClassStyle).c_str(),
+                  Caption().c_str(), params.Style, Left(), Top(), Width(), Height(),
+                  params.WndParent, nullptr, ThisModule(), this);
   if (!alive || !handle_) return;
   if (ControlStyle.Has(csTouch)) RegisterTouchWindow(handle_, TWF_WANTPALM);
   ReadBounds();
@@ -170,7 +170,7 @@ void TWinControl::DestroyHandle() {
     return;
   }
   closingWindow_ = true;
-  if (IsDestroying() || GetWindowThreadProcessId(handle_, nullptr) != GetCurrentThreadId()) {
+  if (IsDestroying() || !IsOfThisThread(handle_)) {
     AbandonWindow();
   } else {
     DestroyWindow(handle_);

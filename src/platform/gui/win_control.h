@@ -102,6 +102,7 @@ class TWinControl : public TControl {
   // At shut-down: no window may outlive the code that serves it.
   static void AbandonAllWindows();
 
+  bool DockSite = false;  // it places its child forms itself, wherever it likes
   bool TabStop = false;
   int TabOrder = 0;  // equal ones keep the order of WinControls()
 

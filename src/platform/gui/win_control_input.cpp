@@ -88,6 +88,7 @@ bool TWinControl::HandleInput(TMessage& message) {
     case CN_SYSKEYDOWN:
     case CN_CHAR:
     case CN_SYSCHAR: AnnounceKey(message); break;
+    case CM_ACTIONEXECUTE:
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR: Broadcast(message); break;
     case CM_ENTER: Fire(OnEnter, *this); break;
@@ -215,7 +216,7 @@ void TWinControl::KeyUp(TKeyEvent& event) { Fire(OnKeyUp, *this, event); }
 void TWinControl::KeyPress(TKeyEvent& event) { Fire(OnKeyPress, *this, event); }
 
 void TWinControl::RouteKey(TMessage& message) {
-  if (passingKeyOn_) return;  // the foreign window has sent it straight back
+  if (RootControl()->passingKeyOn_) return;  // the foreign window has sent it straight back
   const Weak alive(this);
   Application().RequestIdle();
   keyShown_ = false;

@@ -1,56 +1,49 @@
 #include "platform/gui/window_class.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace tidewell {
 namespace {
 
-struct RegisteredClass {
-  WNDPROC Procedure;
-  UINT Style;
-  ATOM Atom;
+constinit std::vector<std::wstring> registeredClasses;
 
-  LPCWSTR Name() const { return reinterpret_cast<LPCWSTR>(std::uintptr_t{Atom}); }
-};
-
-constinit std::vector<RegisteredClass> registeredClasses;
-
-ATOM Register(WNDPROC procedure, UINT style) {
-  const std::wstring name = L"Tidewell." +
-                            std::to_wstring(reinterpret_cast<std::uintptr_t>(procedure)) + L'.' +
-                            std::to_wstring(style);
-  // An earlier load at this address may have had to leave its class behind.
-  UnregisterClassW(name.c_str(), ThisModule());
-  const WNDCLASSW windowClass{.style = style,
-                              .lpfnWndProc = procedure,
-                              .hInstance = ThisModule(),
-                              .lpszClassName = name.c_str()};
-  return RegisterClassW(&windowClass);
+// An earlier load at this address may have had to leave the class behind. Its name shows that it
+// has our procedure, so it serves as it is.
+bool Register(const WNDCLASSW& windowClass) {
+  return RegisterClassW(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 }  // namespace
 
-LPCWSTR WindowClass(WNDPROC procedure, UINT style) {
-  for (const RegisteredClass& known : registeredClasses) {
-    if (known.Procedure == procedure && known.Style == style) return known.Name();
+std::wstring WindowClass(WNDPROC procedure, UINT style) {
+  std::wstring name = L"Tidewell." + std::to_wstring(reinterpret_cast<std::uintptr_t>(procedure)) +
+                      L'.' + std::to_wstring(style);
+  if (std::ranges::count(registeredClasses, name) == 0 &&
+      Register({.style = style,
+                .lpfnWndProc = procedure,
+                .hInstance = ThisModule(),
+                .lpszClassName = name.c_str()})) {
+    registeredClasses.push_back(name);
   }
-  const RegisteredClass added{procedure, style, Register(procedure, style)};
-  if (added.Atom) registeredClasses.push_back(added);
-  return added.Name();
+  return name;
 }
 
 void UnregisterWindowClasses() {
-  for (const RegisteredClass& known : std::exchange(registeredClasses, {})) {
-    UnregisterClassW(known.Name(), ThisModule());
+  for (const std::wstring& name : std::exchange(registeredClasses, {})) {
+    UnregisterClassW(name.c_str(), ThisModule());
   }
 }
 
+bool IsOfThisThread(HWND window) {
+  return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
 void DisposeOfWindow(HWND window) {
-  if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+  if (IsOfThisThread(window)) {
     DestroyWindow(window);
     return;
   }

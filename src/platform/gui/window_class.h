@@ -3,13 +3,17 @@
 // The window classes of this module. Their names differ from those of any other copy of the library
 // in the process.
 
+#include <string>
+
 #include "core/base/win32.h"
 
 namespace tidewell {
 
-// The class for a procedure and a class style, registered at first use.
-LPCWSTR WindowClass(WNDPROC procedure, UINT style);
+// The name of the class for a procedure and a class style, registered at first use.
+std::wstring WindowClass(WNDPROC procedure, UINT style);
 void UnregisterWindowClasses();
+
+bool IsOfThisThread(HWND window);
 
 // Only its own thread can destroy a window. From any other, the window is cut loose from our code
 // and asked to close.

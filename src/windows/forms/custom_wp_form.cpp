@@ -30,7 +30,10 @@ int ShowCommandWithoutActivation(TWindowState state) {
 
 }  // namespace
 
-void InitSkinnedForms() { Application().ModalPopupMode = pmAuto; }
+void InitSkinnedForms() {
+  UpdateDesktopWorkArea();
+  Application().ModalPopupMode = pmAuto;
+}
 
 TCustomWPForm::TCustomWPForm() : canvas_(InstallQuickCanvas(*this, qfSolid)) {
   SetOwnPaintBuffer(*this, true);
@@ -67,8 +70,10 @@ void TCustomWPForm::AlignControls() {
   if (alive) InvalidatePaintList(*this);
 }
 
-// The system applies its own smallest size to a new window before it can be told ours.
 void TCustomWPForm::CreateWnd() {
+  UpdateDesktopWorkArea();  // only a window hears of changes, and there may have been none
+
+  // The system applies its own smallest size to a new window before it can be told ours.
   const Weak alive(this);
   const TRect bounds = BoundsRect();
   TCustomForm::CreateWnd();
@@ -90,7 +95,7 @@ void TCustomWPForm::WndProc(TMessage& message) {
   switch (message.Msg) {
     case WM_ERASEBKGND: message.Result = 1; return;
     case WM_PAINT: return PaintQuickWindow(*this, reinterpret_cast<HDC>(message.WParam));
-    case WM_NCCALCSIZE: return ReserveFrame(message, ncBorder_);
+    case WM_NCCALCSIZE: return ReserveFrame(message, NonClientWidths());
     case WM_NCHITTEST: message.Result = HitTestCodeOf(EdgeAt(message.Point())); return;
     case WM_NCACTIVATE: message.LParam = kNoFrameRepaint; break;
     case WM_SETCURSOR: return ChooseBlockedCursor(message);
@@ -99,6 +104,8 @@ void TCustomWPForm::WndProc(TMessage& message) {
     case WM_GETMINMAXINFO: return LimitTracking(*message.Pointer<MINMAXINFO>());
     case WM_SIZING: return Sizing(message);
     case kSizingDoneMessage: return SizingDone();
+    case WM_DISPLAYCHANGE:
+    case WM_SETTINGCHANGE: UpdateDesktopWorkArea(); break;
     case WM_DESTROY: sizingLock_.reset(); break;
     case WM_TOUCHHITTESTING: message.Result = HitTestTouch(message); return;
     case WM_TOUCH: return TouchEngine().ProcessTouchMessage(*this, message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 
 #include "controls/base/quick_canvas.h"
 #include "platform/gui/form.h"
@@ -12,8 +13,10 @@ namespace tidewell {
 
 void InitSkinnedForms();
 
-// The box around the work areas of all monitors, as they are now.
-TRect DesktopWorkArea();
+// Measures the box around the work areas of all monitors, within which top-level forms are kept.
+void UpdateDesktopWorkArea();
+
+enum TDragKind : std::uint8_t { dkDrag, dkDock };
 
 struct TInnerPlacement {
   TRect Bounds;  // the inner area when it is neither maximized nor captionized
@@ -100,6 +103,7 @@ class TCustomWPForm : public TCustomForm, public TQuickFlagsOwner {
   TPoint SizingSnap{1, 1};      // the grid of inner sizes
   TPoint CaptionSize;           // the inner size when captionized, and the smallest of all
   int SnapBuffer = 8;           // how near a neighbour attracts, in pixels
+  TDragKind DragKind = dkDrag;  // under dkDock, a child form's client area covers its frame
   bool ScreenSnap = false;      // it snaps, and is snapped to
   bool NoActivateShow = false;  // it is shown and raised without being activated
 
@@ -111,7 +115,6 @@ class TCustomWPForm : public TCustomForm, public TQuickFlagsOwner {
   void SetZOrder(bool topMost) override;
   void ChangeScale(int multiplier, int divisor) override;
   void CanResize(int& width, int& height) override;
-  void ConstrainedResize(int&, int&) override {}
 
   virtual void UpdateFrame();
   virtual void SelectBorder(bool hasFrame);
@@ -132,6 +135,7 @@ class TCustomWPForm : public TCustomForm, public TQuickFlagsOwner {
 
  private:
   TPoint FrameSize() const;
+  TMargins NonClientWidths() const;
   TRect ContainerOf(const TRect& bounds) const;
   TRect SnapToNeighbours(SizingEdge edge, const TRect& bounds) const;
   TRect SnapToGrid(SizingEdge edge, const TRect& bounds) const;

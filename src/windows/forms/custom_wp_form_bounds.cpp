@@ -29,6 +29,11 @@ TPoint TCustomWPForm::FrameSize() const {
   return {ncBorder_.Left + ncBorder_.Right, ncBorder_.Top + ncBorder_.Bottom};
 }
 
+TMargins TCustomWPForm::NonClientWidths() const {
+  const bool docked = Parent() && DragKind == dkDock;
+  return docked ? TMargins{} : ncBorder_;
+}
+
 void TCustomWPForm::UpdateFrame() {
   if (!HandleAllocated()) return;
   SetWindowPos(WindowHandle(), nullptr, 0, 0, 0, 0,
@@ -61,7 +66,8 @@ void TCustomWPForm::SetWindowBorder(const TMargins& border) {
 
 TRect TCustomWPForm::ClientRect() const {
   if (HandleAllocated()) return TCustomForm::ClientRect();
-  return {0, 0, std::max(Width() - FrameSize().X, 0), std::max(Height() - FrameSize().Y, 0)};
+  const TRect client = ShrunkBy(GetSizeRect(), NonClientWidths());
+  return {0, 0, std::max(client.Width(), 0), std::max(client.Height(), 0)};
 }
 
 TRect TCustomWPForm::GetInnerScreenRect() const { return ShrunkBy(BoundsRect(), ncBorder_); }

@@ -20,6 +20,8 @@ constexpr int kTopEdgeLeeway = 16;  // how far its top may rise out, and how nea
 constexpr int kFar = 0x3FFFFFFF;
 constexpr TRect kOutOfReach{-kFar, -kFar, kFar, kFar};
 
+constinit TRect desktop;
+
 // Crossed limits are allowed: the upper one wins.
 int Limited(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
@@ -40,13 +42,9 @@ std::vector<TComponent*> FormsBeside(const TCustomWPForm& form) {
 
 }  // namespace
 
-TRect DesktopWorkArea() {
-  TRect desktop = Screen().WorkAreaRect();
-  for (const TRect& area : Screen().MonitorWorkAreas()) {
-    desktop = {std::min(desktop.Left, area.Left), std::min(desktop.Top, area.Top),
-               std::max(desktop.Right, area.Right), std::max(desktop.Bottom, area.Bottom)};
-  }
-  return desktop;
+void UpdateDesktopWorkArea() {
+  desktop = Screen().WorkAreaRect();
+  for (const TRect& area : Screen().MonitorWorkAreas()) desktop = Enclosure(desktop, area);
 }
 
 // What the form snaps to from the inside, and fills when it is maximized.
@@ -60,7 +58,7 @@ TRect TCustomWPForm::ContainerOf(const TRect& bounds) const {
 
 SizingEdge TCustomWPForm::EdgeAt(TPoint screenPos) const {
   if (!hasFrame_ || Align() != alNone) return SizingEdge::None;
-  const auto [x, y] = ScreenToClient(screenPos) + ncBorder_.TopLeft();
+  const auto [x, y] = ScreenToClient(screenPos) + NonClientWidths().TopLeft();
   const TRect inner = ShrunkBy(GetSizeRect(), ncBorder_);
 
   AxisEnd across = HasFixedWidth() ? AxisEnd::None : EndAt(x < inner.Left, x >= inner.Right);
@@ -96,7 +94,6 @@ LRESULT TCustomWPForm::HitTestTouch(const TMessage& message) const {
 }
 
 void TCustomWPForm::CanResize(int& width, int& height) {
-  TCustomForm::CanResize(width, height);
   if (HasFixedWidth() && HasFixedHeight()) return;
   const TPoint frame = FrameSize();
   width = Limited(width - frame.X, CaptionSize.X, minMax_.Right) + frame.X;
@@ -188,7 +185,8 @@ void TCustomWPForm::SizingDone() {
 }
 
 TPoint TCustomWPForm::ClampFormPosition(const TRect& bounds) const {
-  const TRect area = Parent() ? Parent()->ClientRect() : DesktopWorkArea();
+  if (Parent() && Parent()->DockSite) return bounds.TopLeft();
+  const TRect area = Parent() ? Parent()->ClientRect() : desktop;
   return {Limited(bounds.Left, area.Left - bounds.Width() + kKeptWidth, area.Right - kKeptWidth),
           Limited(bounds.Top, area.Top - kTopEdgeLeeway, area.Bottom - kTopEdgeLeeway)};
 }

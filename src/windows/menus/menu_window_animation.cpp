@@ -121,7 +121,7 @@ void TQuickPopupMenuWindow::AnimateFlash(int frames) {
   flashFrames_ += frames;
   const double timeLeft = 1 - flashFrames_ * AnimTimerPeriod() / kFlashTime;
   const int opacity =
-      Round((std::pow(kFlashSteepness + 1, timeLeft) - 1) * kFullOpacity / kFlashSteepness);
+      Round((std::pow(kFlashSteepness + 1, timeLeft) - 1) * AlphaBlendValue / kFlashSteepness);
   if (opacity <= 0) {
     RemoveAnimControl(this);
     Release();

@@ -158,5 +158,24 @@ TEST(QuickControl, DroppedFileNamesArriveWholeAndTheDropIsAlwaysEnded) {
   EXPECT_EQ(received, names);
 }
 
+TEST(QuickControl, SizingItselfDuringALayoutLeavesItsAnchors) {
+  ControlStage stage(200, 120);
+  auto& swatch = stage.Place<Swatch>({170, 0, 190, 10});
+  swatch.SetAnchors({akTop, akRight});
+  stage.DisableAlign();
+  stage.SetWidth(300);
+  SetBoundsKeepAlign(swatch, 170, 0, 40, 10);
+  stage.EnableAlign();
+  EXPECT_EQ(swatch.BoundsRect(), (TRect{250, 0, 290, 10}));
+}
+
+TEST(QuickControl, TakesNoGesturesUnderFlickFallbackKeys) {
+  ControlStage stage;
+  auto& swatch = stage.Place<Swatch>({});
+  stage.SetTabletOptions(toFlickFallbackKeys);
+  EXPECT_FALSE(swatch.Touch.InteractiveGestures.HasAny({igPan, igPressAndTap}));
+  EXPECT_FALSE(swatch.Touch.InteractiveGestureOptions.Has(igoParentPassthrough));
+}
+
 }  // namespace
 }  // namespace tidewell

@@ -86,9 +86,9 @@ TEST(QuickFont, ImitatesPlatformFonts) {
       {L"Arial", -12, {}, L"Arial", 13},           {L"Segoe UI", -10, {}, L"segoeui", 9}};
   TFont platform;
   for (const auto& [family, height, style, name, newHeight] : cases) {
-    platform.SetName(family);
-    platform.SetHeight(height);
-    platform.SetStyle(style);
+    platform.Name = family;
+    platform.Height = height;
+    platform.Style = style;
     const auto font = TQuickFont::CreateOwned();
     font->SyncWithPlatformFont(&platform);
     EXPECT_EQ(font->Name(), name);
@@ -96,7 +96,7 @@ TEST(QuickFont, ImitatesPlatformFonts) {
   }
 
   TQuickFont font;
-  platform.SetStyle({fsBold, fsItalic});
+  platform.Style = {fsBold, fsItalic};
   font.AssignPlatformFont(platform);
   EXPECT_EQ(font.Weight(), 0.33333334f);
   EXPECT_EQ(font.Italic(), 0.5f);
@@ -108,7 +108,7 @@ TEST(QuickFont, ANamedFontTakesOnlyAMissingColourFromThePlatform) {
   TFont platform;
   font.SyncWithPlatformFont(nullptr);
   for (const TColor color : {clBlack, clWhite}) {
-    platform.SetColor(color);
+    platform.Color = color;
     font.SyncWithPlatformFont(&platform);
     EXPECT_EQ(font.Color(), clBlack);
   }

@@ -87,10 +87,10 @@ TEST_F(Embedded, PaintsChildrenInOrderAndWithinTheirBounds) {
 TEST_F(Embedded, HoverFollowsThePointerOutOfTheWindow) {
   Watch(a, "a");
   Watch(b, "b");
-  b.SetCursor(crCross);
+  b.SetCursor(crIBeam);
   MoveMouse(CenterOf(a));
   MoveMouse(CenterOf(b));
-  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_CROSS));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_IBEAM));
   MoveMouse(kOutside);
   EXPECT_TRUE(PumpUntil([] { return !HoverControl(); }));
   EXPECT_EQ(log.Take(), "enter-a leave-a enter-b leave-b");
@@ -239,6 +239,21 @@ TEST_F(Embedded, KeysThatNothingConsumesReachTheHostOnce) {
   EXPECT_EQ(host.Count(WM_CHAR, '7'), 0);
   EXPECT_EQ(log.Take(), "shortcut");
   EXPECT_EQ(host.Count(WM_KEYDOWN, 'S'), 0);
+}
+
+TEST_F(Embedded, AKeyThatTheHostSendsBackToTheFocusGoesNoFurther) {
+  static int bounces;
+  bounces = 0;
+  const WNDPROC bounce = [](HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_KEYDOWN && ++bounces < 9) return SendMessageW(GetFocus(), msg, wParam, lParam);
+    return DefWindowProcW(window, msg, wParam, lParam);
+  };
+  SetWindowLongPtrW(host.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(bounce));
+  panel->SetFocus();
+  TypeKey('A');
+  panel->AddControl<TWinControl>().SetFocus();
+  TypeKey('A');
+  EXPECT_EQ(bounces, 2);
 }
 
 TEST_F(Embedded, GoesIdleOnceAfterInputAndPublishesTheHint) {

@@ -1,5 +1,7 @@
 #include "platform/gui/form.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "core/base/scope_guard.h"
@@ -132,6 +134,34 @@ TEST(Form, NestedModalFormsHideTheOtherWindowsOnce) {
   }
 }
 
+TEST(Form, AModalLoopWhileMinimizedLeavesTheShowingToTheRestore) {
+  const HostWindow host, tool;
+  TCustomForm main, other;
+  TApplication& application = Application();
+  const ScopedValue handle(application.Handle, host.Handle());
+  const OwnedWindow toolPopup(CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 9,
+                                              9, tool.Handle(), nullptr, nullptr, nullptr));
+  other.Show();
+  const ScopedValue mainForm(application.MainForm, &main);
+  const ScopedValue taskBar(application.MainFormOnTaskBar, true);
+  main.Show();
+
+  application.ModalStarted();
+  EXPECT_TRUE(IsWindowVisible(toolPopup.get()));
+  application.ModalFinished();
+
+  application.Minimize();
+  application.Minimize();
+  application.ModalStarted();
+  application.ModalFinished();
+  EXPECT_TRUE(IsIconic(main.Handle()));
+  EXPECT_FALSE(IsWindowVisible(other.Handle()) || IsWindowVisible(toolPopup.get()));
+
+  application.Restore();
+  EXPECT_FALSE(IsIconic(main.Handle()));
+  EXPECT_TRUE(IsWindowVisible(other.Handle()) && IsWindowVisible(toolPopup.get()));
+}
+
 TEST(Form, AModalLoopEndsWithItsFormOrTheProgram) {
   auto dialog = std::make_unique<Dialog>();
   EXPECT_EQ(dialog->Run([] { PostQuitMessage(5); }), mrCancel);
@@ -158,6 +188,27 @@ TEST(Application, ADirectHintLeavesTheStoredOne) {
   EXPECT_EQ(application.HintControl.get(), &another);
 }
 
+class HintLine : public Swatch {
+  void WndProc(TMessage& message) override {
+    if (message.Msg != CM_ACTIONEXECUTE) return Swatch::WndProc(message);
+    SetCaption(Caption() + message.Pointer<const THintAction>()->Hint);
+    message.Result = 1;
+  }
+};
+
+TEST(Application, AHintWithoutAHandlerFindsAControlThatShowsIt) {
+  TCustomForm form;
+  auto& sender = form.AddControl<Swatch>();
+  auto& line = form.AddControl<TWinControl>().AddControl<HintLine>();
+  const ScopedValue mainForm(Application().MainForm, &form);
+  const ScopedValue onHint(Application().OnHint, nullptr);
+  Application().DirectHint(&sender, L"once");
+
+  Application().OnHint = [](TComponent&) {};
+  Application().DirectHint(&sender, L"handled");
+  EXPECT_EQ(line.Caption(), L"once");
+}
+
 TEST(Application, ShutDownLeavesNoWindowAndNoClass) {
   TCustomForm forgotten;
   const HWND windows[] = {forgotten.Handle(), Application().UtilityWindow()};
@@ -171,6 +222,21 @@ TEST(Application, ShutDownLeavesNoWindowAndNoClass) {
     EXPECT_FALSE(GetClassInfoW(ThisModule(), names[i], &windowClass));
   }
   StartUp();
+}
+
+// The windows cannot be destroyed from there, so they and their class are still about at the
+// reload.
+TEST(Application, ShutDownOnAnotherThreadCutsTheWindowsLoose) {
+  Log log;
+  TCustomForm forgotten;
+  forgotten.OnCloseQuery = log.Note("asked");
+  const HWND windows[] = {forgotten.Handle(), Application().UtilityWindow()};
+  std::thread(ShutDown).join();
+  StartUp();
+
+  EXPECT_TRUE(IsWindow(TCustomForm().Handle()));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(windows[0]) && !IsWindow(windows[1]); }));
+  EXPECT_EQ(log.Take(), "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/base/scope_guard.h"
 #include "platform/gui/clipboard.h"
-#include "platform/gui/font.h"
+#include "platform/gui/system_colors.h"
 
 namespace tidewell {
 namespace {
@@ -43,25 +43,10 @@ TEST(Stream, MemoryAndFileBehaveAlike) {
   EXPECT_THROW(TFileStream(L"missing.tmp", TFileStream::Mode::Read), EInOutError);
 }
 
-TEST(Font, ReportsRealChangesOnly) {
-  TFont font;
-  int changes = 0;
-  font.OnChange = [&] { ++changes; };
-  font.SetSize(9);
-  font.SetHeight(-12);
-  EXPECT_EQ(changes, 1);
-
-  TFont copy;
-  copy.Assign(font);
-  EXPECT_EQ(copy.Size(), 9);
-  font.Assign(copy);
-  EXPECT_EQ(changes, 1);
-}
-
 TEST(Canvas, ResolvesSystemColorsAndIgnoresAlpha) {
   TBitmap bitmap(3, 3, 32);
-  bitmap.Canvas().FillRect({0, 0, 3, 3}, kOrange.Opaque());
-  bitmap.Canvas().FrameRect({0, 0, 3, 3}, clBtnFace);
+  bitmap.Canvas().FillRect({0, 0, 3, 3}, clBtnFace);
+  bitmap.Canvas().FillRect({1, 1, 2, 2}, kOrange.Opaque());
   EXPECT_EQ(PixelOf(bitmap, 1, 1), kOrange);
   EXPECT_EQ(PixelOf(bitmap, 2, 2), TColor{GetSysColor(COLOR_BTNFACE)});
 }

@@ -203,6 +203,17 @@ TEST_F(SkinnedForm, OffersAFingerTheSidesThatCanBeSized) {
   EXPECT_EQ(targets(), (std::vector<TRect>{kBounds, {314, 214, 334, 234}}));
 }
 
+TEST(SkinnedChildForm, LeavesItsPlaceAndItsFrameToADockSite) {
+  Workspace space;
+  space.Area.DockSite = true;
+  auto& form = space.Area.AddControl<TCustomWPForm>();
+  form.DragKind = dkDock;
+  ShowFramed(form, kBounds, 4);
+  form.SetLeft(900);
+  EXPECT_EQ(form.Left(), 900);
+  EXPECT_EQ(form.ClientRect(), form.GetSizeRect());
+}
+
 TEST(SkinnedChildForm, TakesItsParentForTheDesktop) {
   Workspace space;
   auto& form = ShowFramed(space.Area.AddControl<TCustomWPForm>(), kBounds, 4);
