@@ -124,11 +124,14 @@ TEST_F(MenuWindow, ASingleColumnScrollsToTheOthers) {
     EXPECT_EQ(GetActiveWindow(), host_.Handle());
     co_await Move(At(Item(3)) + TPoint{-20, 0});
     SendMouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA));
-    co_await Until([&] { return bar.GetShownIntPosition() == 100; });
+    co_await Until([&] { return bar.Position() == 100; });
+    StepAnimations(100);
+    EXPECT_EQ(bar.GetShownIntPosition(), 100);
 
     Window().Gesture({.Begins = true, .Pos = {40, 10}});
     Window().Gesture({.Pos = {40 + 100 - bar.MoveMax(), 10}});
-    co_await Until([&] { return shows(6); });
+    StepAnimations(100);
+    EXPECT_TRUE(shows(6));
     co_await Click(At(Item(7)));
     EXPECT_EQ(clicked_, Captions{L"Item 7"});
   });
