@@ -7,9 +7,17 @@
 #include "graphics/env/quick_cursors.h"
 #include "graphics/fonts/font_presets.h"
 #include "graphics/fonts/thread_jobs.h"
+#include "windows/menus/popup_menu.h"
 
 namespace tidewell {
 namespace {
+
+// Tests here reload the font library, which the font of the menus' look must not live through.
+struct WithoutMenus : testing::Environment {
+  void SetUp() override { DoneQuickPopup(); }
+  void TearDown() override { InitQuickPopup(); }
+};
+const auto* const withoutMenus = testing::AddGlobalTestEnvironment(new WithoutMenus);
 
 TEST(FontLibrary, WithoutItTextIsNothingAndThePointerIsTheSystems) {
   const ScopeExit restore([] {
