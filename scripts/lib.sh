@@ -37,7 +37,8 @@ wine() { /usr/lib/wine/wine64 "$@"; }
 # start_wine [--keep-display]: one wineserver, and one hidden display, until the script ends.
 start_wine() {
   export WINEPREFIX=$root/build/wine WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' LC_ALL=C.UTF-8
+  # Without the debugger, a program that crashes ends instead of waiting behind a dialog.
+  export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe=' LC_ALL=C.UTF-8
   mkdir -p "$WINEPREFIX"
 
   # A wineserver is tied to one display, so sessions take turns.
