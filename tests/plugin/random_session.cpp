@@ -31,6 +31,7 @@ struct Seat {
   TRect Bounds = TRect::Sized(50, 50 + 320 * Tag, 600, 300);
   HostWindow Window{Bounds};
   std::optional<PlayingPlugin> Plugin;
+  int Instances = 0;  // so far
   Params Believed{};
 
   void BelieveThePlugin() {
@@ -42,8 +43,10 @@ class Session {
  public:
   Session() {
     host_.Calls.OnEdit = [this](FakeHost::Edit edit) {
-      seats_[edit.Tag].Believed.at(edit.Index) = edit.Value;
+      Seat& seat = seats_[edit.Tag];
+      const int editedInstance = seat.Instances;
       Answer(edit.Tag);
+      if (seat.Instances == editedInstance) seat.Believed.at(edit.Index) = edit.Value;
     };
     host_.Calls.OnHint = [this](const FakeHost::Hint& hint) { Answer(hint.first); };
     host_.Calls.OnMessage = [this](FakeHost::Message message) {
@@ -92,21 +95,30 @@ class Session {
     ASSERT_TRUE(seat.Plugin) << "a call from an instance that is gone";
     EXPECT_EQ(host_.Calls.LockDepth, 0) << "the audio thread waits for the host's answer";
     if (acting_) return;
+    const auto whim = whims_() % 200;
+    if (whim == 0) return PumpFor(100);  // a dialog, behind which the session goes on
+
     const ScopedValue guard(acting_, true);
-    switch (whims_() % 200) {
-      case 0: return seat.Plugin.reset();
-      case 1: return seat.Plugin->ShowEditor(nullptr);
-      case 2: return seat.Window.Destroy();
-      case 3: return Capture(*seat.Plugin, kEditorSize);
+    switch (whim) {
+      case 1: return seat.Plugin.reset();
+      case 2: return seat.Plugin->ShowEditor(nullptr);
+      case 3: return seat.Window.Destroy();
+      case 4: return Show(seat, seats_[(tag + 1) % kSeatCount]);
+      case 5: return Capture(*seat.Plugin, kEditorSize);
+      case 6:
+        seat.Plugin->Load(FakeStream(saved_.empty() ? "" : saved_.front()));
+        return seat.BelieveThePlugin();
     }
   }
 
   void ActAsHost(Seat& seat) {
     const ScopedValue guard(acting_, true);
     if (!seat.Plugin) {
+      host_.Calls.OwnerWindow = seat.Window.Handle();
       seat.Plugin.emplace(host_, seat.Tag);
+      ++seat.Instances;
       seat.BelieveThePlugin();
-      Show(seat);
+      Show(seat, seat);
     }
     switch (Below(8)) {
       case 0: return LoadState(seat);
@@ -176,14 +188,14 @@ class Session {
     } else if (choice < 6) {
       Capture(*seat.Plugin, {Below(700), Below(400)});
     } else {
-      Show(seat);
+      Show(seat, choice == 6 ? seats_[Below(kSeatCount)] : seat);
     }
     EXPECT_TRUE(midGesture || seat.Plugin->State() == state);
   }
 
-  static void Show(Seat& seat) {
-    if (!seat.Window.Handle()) seat.Window.Create(seat.Bounds);
-    seat.Plugin->ShowEditor(seat.Window.Handle());
+  static void Show(const Seat& seat, Seat& at) {
+    if (!at.Window.Handle()) at.Window.Create(at.Bounds);
+    seat.Plugin->ShowEditor(at.Window.Handle());
   }
 
   static void Capture(const PlayingPlugin& plugin, TPoint room) {
