@@ -70,7 +70,7 @@ TEST(Lifetime, FiftyLoadsCostNoMoreThanOne) {
       PumpFor(25);
       host.AwaitBlock();
     }
-    EXPECT_TRUE(IsUnloaded());
+    ExpectUnloaded();
     PumpFor(25);  // a timer or a message that was left would now call into the void
     host.Forget();
     window.Received.clear();
@@ -100,7 +100,7 @@ TEST(Lifetime, AThousandInstancesCostNoMoreThanFifty) {
 
 TEST(Lifetime, SurvivesARandomSession) {
   RunRandomSession(1500);
-  EXPECT_TRUE(PumpUntil(IsUnloaded));
+  ExpectUnloaded();
 }
 
 TEST(Lifetime, TheProcessMayExitWithAnEditorOpen) {

@@ -86,7 +86,7 @@ std::vector<Moment> Moments() {
   };
 }
 
-enum class Manner { ReleaseOnly, HideFirst, DestroyWindowFirst };
+enum class Manner { ReleaseOnly, KeepLibrary, HideFirst, DestroyWindowFirst };
 
 class Parting : public testing::TestWithParam<Manner> {
  protected:
@@ -109,12 +109,16 @@ class Parting : public testing::TestWithParam<Manner> {
     };
     plugin.emplace(host, 1);
     plugin->ShowEditor(window->Handle());
+    std::optional<PluginLibrary> keptLibrary;
+    if (GetParam() == Manner::KeepLibrary) keptLibrary.emplace();
     Perform(moment);
 
     SendButton(mbLeft, false);
     Settle();
     EXPECT_FALSE(GetCapture());
-    EXPECT_TRUE(PumpUntil(IsUnloaded));
+    if (keptLibrary) PumpFor(50);  // some frames of whatever is still animated
+    keptLibrary.reset();
+    ExpectUnloaded();
     window.reset();
     host.Forget();
   }
@@ -160,8 +164,8 @@ TEST_P(Parting, LeavesNothingBehindWhateverIsUnderWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Parting,
-                         testing::Values(Manner::ReleaseOnly, Manner::HideFirst,
-                                         Manner::DestroyWindowFirst));
+                         testing::Values(Manner::ReleaseOnly, Manner::KeepLibrary,
+                                         Manner::HideFirst, Manner::DestroyWindowFirst));
 
 }  // namespace
 }  // namespace tidewell

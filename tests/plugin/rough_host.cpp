@@ -89,6 +89,13 @@ PlayingPlugin::~PlayingPlugin() {
   std::erase(roughHost_.playing_, operator->());
 }
 
+void ExpectUnloaded() {
+  EXPECT_TRUE(PumpUntil([] { return !GetModuleHandleW(kPluginFile); }));
+  EXPECT_EQ(LiveWindowClasses(), 0);
+  EXPECT_EQ(LiveHooks(), 0);
+  EXPECT_EQ(LiveTimers(), 0);
+}
+
 void RunSteps(const std::function<bool()>& step) {
   static const std::function<bool()>* running;
   running = &step;

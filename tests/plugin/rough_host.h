@@ -59,7 +59,8 @@ class PlayingPlugin : private SpiedLibrary, public LoadedPlugin {
   RoughHost& roughHost_;
 };
 
-inline bool IsUnloaded() { return !GetModuleHandleW(kPluginFile); }
+// The library goes, at the latest from the message loop, and nothing still points into it.
+void ExpectUnloaded();
 
 // Calls `step` whenever the messages so far have been dealt with, until it answers false. The calls
 // come from a timer, so they go on inside a menu's loop, as the host's own work would.
