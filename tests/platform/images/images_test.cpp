@@ -60,7 +60,7 @@ Image Decode(const std::string& name, ByteView file) {
     image.Allocate();
     ExpandRle(runs, image, image.Pixels);
   }
-  return std::move(image);
+  return image;
 }
 
 TPixelColor PixelAt(const Image& image, int x, int y) {
