@@ -49,7 +49,10 @@ IppStatus AddOrSubtract(const Ipp8u* value, TargetRows image, IppiSize size, int
   for (int y = 0; y < size.Height; ++y) {
     auto* bytes = reinterpret_cast<__m128i_u*>(image[y]);
     for (int block = 0; block < blocks; ++block, bytes += Channels) {
-      for (int i = 0; i < Channels; ++i) bytes[i] = Saturated(operation, bytes[i], terms[i]);
+      for (int i = 0; i < Channels; ++i) {
+        const __m128i term = _mm_loadu_si128(terms + i);
+        _mm_storeu_si128(bytes + i, Saturated(operation, _mm_loadu_si128(bytes + i), term));
+      }
     }
   }
   const int done = blocks * kBlock;
