@@ -153,9 +153,9 @@ class LayoutBuilder {
 
  private:
   template <class T>
-  T& AddTo(TWinControl& parent, std::wstring name, const TBounds& bounds) {
+  T& AddTo(TWinControl& parent, const std::wstring& name, const TBounds& bounds) {
     T& control = form_.Add<T>();
-    control.Name = std::move(name);
+    control.Name = name;
     control.Tag = kNoParamTag;
     control.SetBoundsRect(bounds.Rect());
     control.SetParent(&parent);
@@ -163,8 +163,8 @@ class LayoutBuilder {
   }
 
   template <class T>
-  T& Add(std::wstring name, const TBounds& bounds, std::wstring hint = {}) {
-    T& control = AddTo<T>(*controls_.SynthPanel, std::move(name), bounds);
+  T& Add(const std::wstring& name, const TBounds& bounds, const std::wstring& hint = {}) {
+    T& control = AddTo<T>(*controls_.SynthPanel, name, bounds);
     if (!hint.empty()) control.Hint = L'|' + hint;
     return control;
   }
@@ -198,8 +198,8 @@ class LayoutBuilder {
     bevel.SetColor(color);
   }
 
-  TQuickLabel& AddLabel(std::wstring name, const TBounds& bounds, const wchar_t* caption) {
-    auto& label = Add<TQuickLabel>(std::move(name), bounds);
+  TQuickLabel& AddLabel(const std::wstring& name, const TBounds& bounds, const wchar_t* caption) {
+    auto& label = Add<TQuickLabel>(name, bounds);
     label.SetCaption(caption);
     return label;
   }
@@ -249,7 +249,7 @@ class LayoutBuilder {
   }
 
   template <class T>
-  T& AddWheel(const Wheel& place, const ParamInfo& info, std::wstring hintCodes = {}) {
+  T& AddWheel(const Wheel& place, const ParamInfo& info, const std::wstring& hintCodes = {}) {
     const bool inHeader = place.Bounds.Y < kHeadingTop;
     StyleCaption(AddLabel(LabelName(place.Name), place.CaptionBounds, place.Caption),
                  inHeader ? kHeaderTextColor : kSectionTextColor);
@@ -295,9 +295,9 @@ class LayoutBuilder {
     controls_.GrainShapeWheel = &shape;
   }
 
-  TPaintBoxSelector& AddCells(std::wstring name, const TBounds& bounds, std::wstring hint,
-                              int columns, int rows) {
-    auto& cells = Add<TPaintBoxSelector>(std::move(name), bounds, std::move(hint));
+  TPaintBoxSelector& AddCells(const std::wstring& name, const TBounds& bounds,
+                              const std::wstring& hint, int columns, int rows) {
+    auto& cells = Add<TPaintBoxSelector>(name, bounds, hint);
     cells.SetNumCols(columns);
     cells.SetNumRows(rows);
     cells.SetDefaultValue(0);
