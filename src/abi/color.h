@@ -56,6 +56,12 @@ constexpr TRendererColor ToRenderer(PackedColor<From> color) {
   return TRendererColor::FromChannels(color.Red(), color.Green(), color.Blue(), color.Alpha());
 }
 
+// What a bitmap is filled with for a colour that carries no alpha of its own.
+template <ColorLayout From>
+constexpr TPixelColor SolidPixel(PackedColor<From> color) {
+  return ToPixel(color).Opaque();
+}
+
 inline constexpr TColor clBlack{0x000000};
 inline constexpr TColor clWhite{0xFFFFFF};
 inline constexpr TColor clNone{0x1FFFFFFF};  // in a colour property: no colour

@@ -9,7 +9,7 @@ namespace tidewell {
 //
 //   void TLamp::Paint() {
 //     TDIB* bitmap = Canvas().Bitmap();
-//     if (bitmap) bitmap->FillRectAlpha(GetSizeRect(), ToPixel(Color()).Opaque());
+//     if (bitmap) bitmap->FillRectAlpha(GetSizeRect(), SolidPixel(Color()));
 //   }
 //
 // One that paints outside its bounds overrides GetRect_Outside(), and calls InvalidateControl()

@@ -75,8 +75,7 @@ ButtonPainter::ButtonPainter(TDIB& bitmap, TCustomQuickBtn& button)
 // Nothing is painted under an opaque button, and neither a glyph nor a round frame need cover it.
 void ButtonPainter::Backdrop() {
   if (button_.Transparent()) return;
-  bitmap_.FillRectAlpha(button_.GetSizeRect(),
-                        ToPixel(ColorToRGB(GetParentBackColor(button_))).Opaque());
+  bitmap_.FillRectAlpha(button_.GetSizeRect(), SolidPixel(ColorToRGB(GetParentBackColor(button_))));
 }
 
 TRectF ButtonPainter::Frame() { return IsVectorStyle(look_.Style) ? VectorFrame() : PixelFrame(); }
@@ -212,8 +211,7 @@ TRectD ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) cons
 void ButtonPainter::Caption(const TRectF& content, const TRect& glyph) {
   const TRectD box = CaptionBox(content, glyph);
   const auto draw = [&](const TRectD& rect, TColor color, int opacity) {
-    bitmap_.DrawTextF(font_, button_.Caption(), rect, CaptionFlags(), ToPixel(color).Opaque(),
-                      opacity);
+    bitmap_.DrawTextF(font_, button_.Caption(), rect, CaptionFlags(), SolidPixel(color), opacity);
   };
   if (button_.Enabled() && !options_.Has(tbShowDisabled)) {
     draw(box, CaptionColor(), kSolidTextOpacity);

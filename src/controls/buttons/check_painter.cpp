@@ -111,7 +111,7 @@ void CheckPainter::SwellingLed() {
   const float halfHeight = 0.6f * led_.Radius;
   const auto [x, y] = led_.Center;
   bitmap_.FillRectF({x - halfWidth, y - halfHeight, x + halfWidth - 0.5f, y + halfHeight - 0.5f},
-                    ToPixel(mark_.OffColor).Opaque(), weight_, CoverageCurve::Heavy);
+                    SolidPixel(mark_.OffColor), weight_, CoverageCurve::Heavy);
 }
 
 void CheckPainter::SickleLed() {
@@ -137,7 +137,7 @@ void CheckPainter::BarLed(bool vertical) {
 
   const auto shrink = [&] { bar = bar.Inflated(-mark_.LineWidth / 2, -mark_.LineWidth / 2); };
   const auto fill = [&](int shade) {
-    bitmap_.FillRectF(bar, ToPixel(ColorAddAmount(light_, shade)).Opaque(), kFullAlpha,
+    bitmap_.FillRectF(bar, SolidPixel(ColorAddAmount(light_, shade)), kFullAlpha,
                       CoverageCurve::Heavy);
   };
   const auto diagonal = [&] { return LinearSpan{{bar.Left, bar.Top}, {bar.Right, bar.Bottom}}; };

@@ -159,7 +159,7 @@ void TQuickLabel::Paint() {
 }
 
 void TQuickLabel::PaintPlate(TDIB& bitmap, TColor color) const {
-  const TPixelColor fill = ToPixel(color).Opaque();
+  const TPixelColor fill = SolidPixel(color);
   if (style_ == QL_Square) return bitmap.FillRectAlpha(GetSizeRect(), fill);
   const PlateShape& plate = kPlates[style_];
   bitmap.FillRoundRect(GetSizeRect(), plate.Radius * Metrics().LineWidth, fill, kFullAlpha,

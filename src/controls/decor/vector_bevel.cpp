@@ -47,7 +47,7 @@ void TVectorBevel::Paint() {
   TDIB* bitmap = Canvas().Bitmap();
   const TRect rect = GetSizeRect();
   if (!bitmap || RectIsEmpty(rect)) return;
-  const TPixelColor color = ToPixel(Color()).Opaque();
+  const TPixelColor color = SolidPixel(Color());
   const int line = Metrics().LineWidth;
 
   const auto plate = [&](Flags<RoundCorner> corners) {

@@ -14,17 +14,15 @@ namespace {
 
 constexpr float kFocusShade = 0.5f;
 
-TPixelColor Solid(TColor color) { return ToPixel(color).Opaque(); }
-
 class TrackPainter {
  public:
   TrackPainter(TDIB& bitmap, const ScrollerLook& look, const ScrollerTrackPose& pose)
       : bitmap_(bitmap), look_(look), pose_(pose), line_(look.Metrics.LineWidth) {}
 
   void Background(int alpha) const {
-    const TPixelColor color = Solid(look_.Shades.Color);
+    const TPixelColor color = SolidPixel(look_.Shades.Color);
     if (look_.BlackBorder) {
-      bitmap_.FillFramedRect(Placed(pose_.Client), Solid(clBlack), color, alpha, line_);
+      bitmap_.FillFramedRect(Placed(pose_.Client), SolidPixel(clBlack), color, alpha, line_);
     } else {
       bitmap_.FillRectAlpha(Placed(pose_.Client), color, alpha);
     }
@@ -33,11 +31,11 @@ class TrackPainter {
   void DarkChannel() const {
     constexpr int kEdgeBrightness = 220;
     const TColor color = pose_.Focused ? look_.Shades.Shade(-kFocusShade) : look_.Shades.Darker;
-    bitmap_.FrameRect(Placed(pose_.Track), Solid(clBlack), kFullAlpha, line_);
+    bitmap_.FrameRect(Placed(pose_.Track), SolidPixel(clBlack), kFullAlpha, line_);
     for (const TRect& stretch : BesideKnob(pose_.Track.Inflated(-line_, -line_), 0)) {
       if (RectIsEmpty(stretch)) continue;
-      bitmap_.FillFramedRect(Placed(stretch), Solid(ColorScaleRGB(color, kEdgeBrightness)),
-                             Solid(color), kFullAlpha, line_);
+      bitmap_.FillFramedRect(Placed(stretch), SolidPixel(ColorScaleRGB(color, kEdgeBrightness)),
+                             SolidPixel(color), kFullAlpha, line_);
     }
   }
 
@@ -51,12 +49,12 @@ class TrackPainter {
           TRectF{0, 0, cell, cell}.Offset(pose_.Track.Left + page * cell, 0), look_.Orientation);
       // A ring is placed by the number of its middle pixel.
       bitmap_.DrawRingAA((box.Left + box.Right - 1) / 2, (box.Top + box.Bottom - 1) / 2,
-                         radius - 1.2f * line_, radius, Solid(clBlack), kOpacity);
+                         radius - 1.2f * line_, radius, SolidPixel(clBlack), kOpacity);
     }
   }
 
   void WovenChannel() const {
-    const TPixelColor frame = Solid(look_.BlackBorder ? clBlack : look_.Shades.Shade(-1.2f));
+    const TPixelColor frame = SolidPixel(look_.BlackBorder ? clBlack : look_.Shades.Shade(-1.2f));
     bitmap_.FrameRect(Placed(pose_.Client), frame, kFullAlpha, line_);
 
     const TRect inside = Placed(pose_.Client.Inflated(-line_, -line_));
@@ -97,7 +95,7 @@ class TrackPainter {
 
   void Weave(const TRect& stretch) const {
     const auto thread = [&](int brightness) {
-      return Solid(ColorScaleRGB(LitColor(), brightness));
+      return SolidPixel(ColorScaleRGB(LitColor(), brightness));
     };
     bitmap_.FillPatternRect(
         Placed(stretch), thread(271), thread(242), thread(253),
@@ -149,7 +147,8 @@ void EtchedGrip(TDIB& bitmap, const ScrollerLook& look, const ScrollerButtonPose
   const int sunk = pose.Down;
   const int farSide = pose.Rect.Height() - margin;
   const auto groove = [&](int at, int from, int to, TColor color) {
-    bitmap.FillRectAlpha(Oriented(TRect{at, from, at + 1, to}, look.Orientation), Solid(color));
+    bitmap.FillRectAlpha(Oriented(TRect{at, from, at + 1, to}, look.Orientation),
+                         SolidPixel(color));
   };
   for (int at = kEndMargin + sunk; at < pose.Rect.Width() - kEndMargin; at += kPitch) {
     groove(at, margin + sunk, farSide - 1 + sunk, look.Shades.Darker);
@@ -179,7 +178,8 @@ void BarGrip(TDIB& bitmap, const ScrollerLook& look, const ScrollerButtonPose& p
   for (const float left : {grip.Left, grip.Right - thickness}) {
     const TRectF bar{left, grip.Top, left + thickness, grip.Bottom};
     bitmap.FillRectF(Oriented(bar, look.Orientation),
-                     Solid(ColorShiftByLuminance(pose.Face, shift)), alpha, CoverageCurve::Linear);
+                     SolidPixel(ColorShiftByLuminance(pose.Face, shift)), alpha,
+                     CoverageCurve::Linear);
   }
 }
 

@@ -46,8 +46,8 @@ void VectorPanelPainter::FocusGlow() const {
   if (alpha <= 0) return;
   const int thickness = pose_.BorderWidth - metrics_.ThinLineWidth;
   bitmap_.FrameRoundRect(pose_.Rect.Inflated(pose_.BorderWidth, pose_.BorderWidth),
-                         thickness + metrics_.LineWidth, thickness,
-                         ToPixel(look_.FocusColor).Opaque(), alpha);
+                         thickness + metrics_.LineWidth, thickness, SolidPixel(look_.FocusColor),
+                         alpha);
 }
 
 // Unless the border is solid, the tab's corner reaches out over it, so that the border seems to

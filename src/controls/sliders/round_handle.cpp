@@ -67,7 +67,7 @@ void DrawChrome(const HandleScene& scene, const RoundHandle& handle) {
 void DrawFrame(const HandleScene& scene) {
   const int size = scene.Pose.Metrics.ScaleRound(2);
   scene.Pen.Bitmap().FrameRoundRect(RoundedRect(scene.Box), size, size,
-                                    ToPixel(scene.Look.HandleColor).Opaque(), kFullAlpha);
+                                    SolidPixel(scene.Look.HandleColor), kFullAlpha);
 }
 
 void DrawMarking(const HandleScene& scene, const RoundHandle& handle) {

@@ -33,7 +33,7 @@ constexpr CursorGlyph kCursorGlyphs[] = {
     {crSizeNWSE, L'O'},    {crSizeNS, L'H'},      {crSizeNESW, L'N'},  {crCross, L'A'},
     {crArrow, kArrowGlyph}};
 
-constexpr TPixelColor kBlack = ToPixel(clBlack).Opaque();
+constexpr TPixelColor kBlack = SolidPixel(clBlack);
 constexpr TTextFlags kAtOrigin = TextFlags::Baseline | TextFlags::NoPrefix;
 constexpr TTextFlags kRimAtOrigin = kAtOrigin | TextFlags::Backdrop;
 constexpr float kRimWeight = 1.25f;
@@ -150,7 +150,7 @@ OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color, TQuickFont* font) {
 
   font->SetWeight(0);
   font->SetFilter(QFF_Sharper);
-  bitmap->DrawText(*font, text, frame.Pen(), kAtOrigin, ToPixel(color).Opaque(), kFullAlpha);
+  bitmap->DrawText(*font, text, frame.Pen(), kAtOrigin, SolidPixel(color), kFullAlpha);
   bitmap->UnpremultiplyAlpha(frame.Bounds());
   return BitmapToCursor(*bitmap, frame.Side, frame.Side, frame.Origin + TPoint{0, 1});
 }

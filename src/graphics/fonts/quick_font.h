@@ -92,7 +92,7 @@ class TQuickFont {
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
-  TPixelColor GetColorARGB() const { return ToPixel(color_).Opaque(); }
+  TPixelColor GetColorARGB() const { return SolidPixel(color_); }
 
   // The x-height, in pixels.
   float GetBodyHeight() const;

@@ -11,7 +11,7 @@ namespace {
 
 EdgePen PenOn(TDIB& bitmap, const TRect& rect) {
   return {rect, [&bitmap](const TRect& area, TColor color) {
-            bitmap.FillRectAlpha(area, ToPixel(color).Opaque());
+            bitmap.FillRectAlpha(area, SolidPixel(color));
           }};
 }
 

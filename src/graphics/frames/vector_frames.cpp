@@ -81,7 +81,7 @@ TRectF FramePainter::Paint() {
   if (!look_.Visible || params_.Rect.Width() <= 0 || params_.Rect.Height() <= 0) return content_;
   // The pad brings a border of its own.
   if (params_.Border.Has(bsxBlackFill) && look_.BorderRoom > 0 && !look_.Border) {
-    bitmap_.FillRectAlpha(RoundedRect(params_.Rect), ToPixel(clBlack).Opaque());
+    bitmap_.FillRectAlpha(RoundedRect(params_.Rect), SolidPixel(clBlack));
   }
   if (params_.Corners != kCornersOfCurrentPath) AddFramePath(WithRect(params_, outline_), bitmap_);
   if (look_.Border) Border(*look_.Border);
@@ -264,7 +264,7 @@ void FramePainter::ArrowBox() {
   content_ = Inset(content_, static_cast<float>(metrics.IntScale));
   TRect box = RoundedRect(content_);
   box.Right -= metrics.ScaleRound(13);
-  const TPixelColor color = ToPixel(ColorAddAmount(params_.Color, -16)).Opaque();
+  const TPixelColor color = SolidPixel(ColorAddAmount(params_.Color, -16));
   bitmap_.FillRoundRectGradient(box, metrics.ScaleRound(2), color, color, kFullAlpha);
 }
 

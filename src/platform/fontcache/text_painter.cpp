@@ -106,7 +106,7 @@ void TextPainter::Paint(const TextLayout& layout, const TFontRenderRequest& requ
   const int opacity = std::min(int{request.Opacity}, kMostOpacity);
   if (style_.Blur > 0) MixInBlur();
   if (style_.Shadow > 0) {
-    Blend(blurred_, unit_, ToPixel(clBlack).Opaque(), style_.Shadow * opacity / 256, request);
+    Blend(blurred_, unit_, SolidPixel(clBlack), style_.Shadow * opacity / 256, request);
   }
   Blend(text_, 0, request.Color, opacity, request);
 }

@@ -106,7 +106,7 @@ void TPluginSupportForm::SetFocus() {
 
 void TPluginSupportForm::Paint() {
   if (TDIB* bitmap = Canvas().Bitmap()) {
-    bitmap->FillRectAlpha(GetSizeRect(), ToPixel(ColorToRGB(Color())).Opaque());
+    bitmap->FillRectAlpha(GetSizeRect(), SolidPixel(ColorToRGB(Color())));
   }
 }
 

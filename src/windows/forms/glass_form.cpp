@@ -14,7 +14,7 @@ void TBaseGlassForm::Paint() {
   TDIB* bitmap = Canvas().Bitmap();
   if (!bitmap) return;
   const Weak alive(this);
-  bitmap->FillRectAlpha(GetSizeRect(), ToPixel(GetBackColor()).Opaque());
+  bitmap->FillRectAlpha(GetSizeRect(), SolidPixel(GetBackColor()));
   Fire(OnPaint, *this);
   if (alive) bitmap->MultiplyOpacity(GetSizeRect(), OpacityFactor());
 }

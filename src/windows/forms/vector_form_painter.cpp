@@ -43,7 +43,7 @@ class FormPainter {
       : bitmap_(bitmap), pose_(pose), inside_(pose.Rect.Inflated(-pose.Outline, -pose.Outline)) {}
 
   void Background() {
-    const TPixelColor color = ToPixel(pose_.BackColor).Opaque();
+    const TPixelColor color = SolidPixel(pose_.BackColor);
     bitmap_.FillRectAlpha(inside_, ColorScaleRGBA(color, pose_.Opacity));
   }
 
@@ -78,7 +78,7 @@ class FormPainter {
 
     if (pose_.Sweep < 1) Sweep();
     if (!animating) {
-      bitmap_.FrameRect(pose_.Rect, ToPixel(plain).Opaque(), kFullAlpha, pose_.Outline);
+      bitmap_.FrameRect(pose_.Rect, SolidPixel(plain), kFullAlpha, pose_.Outline);
     }
   }
 

@@ -80,7 +80,7 @@ void DrawWallPaperDIB(const TWallPaperTiling& tiling, TDIB& target, int width, i
   const TRect clip = target.GetClipRect();
   const auto fill = [&] {
     if (fillAlpha <= 0) return;
-    target.FillRectAlpha(clip, ToPixel(ColorToRGB(tiling.Owner->Color())).Opaque(), fillAlpha);
+    target.FillRectAlpha(clip, SolidPixel(ColorToRGB(tiling.Owner->Color())), fillAlpha);
   };
   Tile(tiling, {width, height}, clip, fill, [&](int x, int y, const TBounds& source) {
     tiling.WallPaper->CopyBoundsTo(target, x, y, source);

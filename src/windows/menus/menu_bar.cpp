@@ -46,7 +46,7 @@ void PaintHotVeil(TDIB& bitmap, const TRect& span) {
   FillRamp(bitmap, span, {0, clear.WithAlpha(0xAF), height / 2, clear, -0.5f});
   FillRamp(bitmap, span, {0, clear.WithAlpha(0x50), height, clear.WithAlpha(0xC8), 0.5f});
   for (const int x : {span.Left, span.Right - 1}) {
-    bitmap.FillRectAlpha({x, span.Top, x + 1, span.Bottom}, ToPixel(frame).Opaque());
+    bitmap.FillRectAlpha({x, span.Top, x + 1, span.Bottom}, SolidPixel(frame));
   }
 }
 
@@ -54,8 +54,8 @@ void PaintHotVeil(TDIB& bitmap, const TRect& span) {
 void PaintHotRecess(TDIB& bitmap, const TRect& span, TColor color, int line, bool first,
                     bool last) {
   const TQuickMenuProp& look = DefaultMenuLook();
-  const TPixelColor fill = ToPixel(ColorShiftByLuminance(color, kHotShade)).Opaque();
-  const TPixelColor frame = ToPixel(look.FrameColor).Opaque();
+  const TPixelColor fill = SolidPixel(ColorShiftByLuminance(color, kHotShade));
+  const TPixelColor frame = SolidPixel(look.FrameColor);
   bitmap.FillRectAlpha(span, fill);
   bitmap.FillRectAlpha({span.Left, 0, span.Right, line}, BlendColors(fill, frame, 128));
 
@@ -198,10 +198,10 @@ void TNewMenu::Paint() {
   TDIB* bitmap = Canvas().Bitmap();
   if (!bitmap) return;
   const TColor color = ColorToRGB(Color());
-  const TPixelColor frame = ToPixel(ColorShiftByLuminance(color, kFrameShade)).Opaque();
+  const TPixelColor frame = SolidPixel(ColorShiftByLuminance(color, kFrameShade));
   const int line = Metrics().LineWidth;
   if (style_ != CS_Transparent) {
-    bitmap->FillFramedRect(ClientRect(), frame, ToPixel(color).Opaque(), kFullAlpha, line);
+    bitmap->FillFramedRect(ClientRect(), frame, SolidPixel(color), kFullAlpha, line);
   }
 
   for (int index = 0; index < Count(); ++index) {
@@ -219,8 +219,7 @@ void TNewMenu::Paint() {
       PaintHotRecess(*bitmap, span, color, line, index == 0, index == Count() - 1);
     }
     bitmap->DrawText(QuickFont(), entry.Caption, span, TextFlags::CenterH | TextFlags::CenterUpper,
-                     hot ? ToPixel(ExtraColor).Opaque() : QuickFont().GetColorARGB(),
-                     kSolidTextOpacity);
+                     hot ? SolidPixel(ExtraColor) : QuickFont().GetColorARGB(), kSolidTextOpacity);
   }
 }
 

@@ -22,8 +22,6 @@ constexpr int kLeastHighlight = 176;  // while the highlight fades in
 
 constexpr TTextFlags kCentered{TextFlags::CenterH, TextFlags::CenterV, TextFlags::NoPrefix};
 
-TPixelColor Solid(TColor color) { return ToPixel(color).Opaque(); }
-
 TRectD SpanOf(const TRect& row, double left, double right) {
   return {left, static_cast<double>(row.Top), right, static_cast<double>(row.Bottom)};
 }
@@ -43,9 +41,9 @@ std::optional<MenuGlyph> GlyphOf(const TMenuItem& item) {
 
 void PaintMenuFrame(TDIB& bitmap, const TQuickMenuProp& look, const MenuLayout& layout,
                     const TRect& window, const TRect& inner, int scrollX) {
-  bitmap.FrameRect(window, Solid(look.FrameColor), kFullAlpha, look.Border);
+  bitmap.FrameRect(window, SolidPixel(look.FrameColor), kFullAlpha, look.Border);
   const ScopedClip clip(bitmap, inner);
-  bitmap.FillRectAlpha(inner, Solid(look.Background));
+  bitmap.FillRectAlpha(inner, SolidPixel(look.Background));
 
   int x = look.Border + look.Margins.Left - scrollX;
   for (const MenuColumn& column : layout.Columns) {
@@ -53,7 +51,7 @@ void PaintMenuFrame(TDIB& bitmap, const TQuickMenuProp& look, const MenuLayout& 
     if (column.Gap == 0 || x >= inner.Right) continue;
     const TRect bar{x + look.Margins.Right, inner.Top, x + column.Gap - look.Margins.Left,
                     inner.Bottom};
-    bitmap.FillRectAlpha(bar, Solid(look.FrameColor));
+    bitmap.FillRectAlpha(bar, SolidPixel(look.FrameColor));
     x += column.Gap;
   }
 }
@@ -83,7 +81,7 @@ MenuItemColors MenuItemPainter::ChooseColors() const {
 }
 
 void MenuItemPainter::Background() const {
-  if (colors_.Back != look_.Background) bitmap_.FillRectAlpha(pose_.Rect, Solid(colors_.Back));
+  if (colors_.Back != look_.Background) bitmap_.FillRectAlpha(pose_.Rect, SolidPixel(colors_.Back));
 }
 
 void MenuItemPainter::Content() const {
@@ -101,7 +99,7 @@ void MenuItemPainter::Separator() const {
   const TRect& rect = pose_.Rect;
   bitmap_.FillRectAlpha(TRect::Sized(rect.Left, rect.Top + look_.SeparatorPad, rect.Width(),
                                      look_.SeparatorThickness),
-                        Solid(look_.SeparatorColor));
+                        SolidPixel(look_.SeparatorColor));
 }
 
 void MenuItemPainter::Title() const {
@@ -177,7 +175,7 @@ void MenuItemPainter::DrawMenuGlyph(const TRectD& rect, MenuGlyph glyph, int alp
 
 void MenuItemPainter::Text(const TQuickFont& font, const std::wstring& text, const TRectD& rect,
                            TTextFlags flags, int opacity) const {
-  bitmap_.DrawTextF(font, text, rect, flags, Solid(colors_.Text), opacity);
+  bitmap_.DrawTextF(font, text, rect, flags, SolidPixel(colors_.Text), opacity);
 }
 
 }  // namespace tidewell

@@ -336,7 +336,7 @@ void TQuickPopupMenuWindow::OwnerDraw(TMenuItem& item, const TRect& content) {
 std::unique_ptr<TDIBmp> TQuickPopupMenuWindow::RenderItemImage(const TMenuItem& item) {
   const TRect rect = ItemRect(&item);
   auto image = std::make_unique<TDIBmp>(rect.Width(), rect.Height(), 32, Storage::Section);
-  image->FillRectAlpha(image->GetBounds(), ToPixel(Look.Background).Opaque());
+  image->FillRectAlpha(image->GetBounds(), SolidPixel(Look.Background));
 
   // A drawing handler gets the canvas, so that has to stand for the image meanwhile.
   const Weak alive(this);
