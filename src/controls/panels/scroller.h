@@ -103,7 +103,6 @@ class TQuickScroller : public TQuickBorderedControl {
   void SetText(std::wstring text);
 
   TQuickScrollerHandle& Knob() const { return knob_; }
-  TQuickScrollerBtn& StartArrow() const { return startArrow_; }
   TQuickScrollerBtn& EndArrow() const { return endArrow_; }
 
   void Paint() override;

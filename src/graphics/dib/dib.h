@@ -124,7 +124,6 @@ class TDIB : public TGraphic {
   void OffsetOrigin(int dx, int dy, RendererSync sync = RendererSync::Yes);
 
   // Anchors the 4 × 4 cells of dithers and patterns.
-  TPoint DitherOrigin() const { return dither_; }
   void SetDitherOrigin(int x, int y) { dither_ = {x & 0xFF, y & 0xFF}; }
   void ResetDitherOrigin() { dither_ = {}; }
 

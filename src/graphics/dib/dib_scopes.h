@@ -18,7 +18,6 @@ class [[nodiscard]] ScopedClip {
   ScopedClip& operator=(const ScopedClip&) = delete;
   ~ScopedClip() { bitmap_.SetClip(saved_); }
 
-  const TRect& Saved() const { return saved_; }
   explicit operator bool() const { return !bitmap_.IsClipEmpty(); }
 
  private:
