@@ -54,6 +54,8 @@ constexpr int kHeadingTop = 69;
 constexpr int kSectionTop = 87;
 constexpr int kSectionBottom = 274;
 constexpr int kBankPitch = 28;
+// The seventh bank's button is skewed on one diagonal only.
+constexpr TBtnCorners kSeventhBankCorners{BC_Square, BC_Skew_H, BC_Square, BC_Skew_H};
 
 // The first and the last section are a shade darker.
 constexpr TColor kOuterPlate{0x7B716A}, kOuterRail{0x898077};
@@ -241,7 +243,7 @@ class LayoutBuilder {
     for (int bank = 0; bank < kBankCount; ++bank) {
       const auto name = L"EnableBank" + std::to_wstring(bank + 1);
       auto& button = AddTo<TVectorCheckBox>(strip, name, {4 + kBankPitch * bank, 10, 20, 20});
-      StyleEnableButton(button);
+      StyleEnableButton(button, bank == 6 ? kSeventhBankCorners : AllCorners(BC_Skew_H));
       button.Tag = bank;
       button.Hint = L"|^dEnable unit (Right-click to solo)";
       controls_.EnableBank[bank] = &button;
@@ -289,6 +291,7 @@ class LayoutBuilder {
     auto& division =
         AddWheel<TVectorSlider>(kGrainDivision, {"Grain division", 0, kMaxGrainDivision});
     auto& shape = AddWheel<TVectorSlider>(kGrainShape, {"Grain shape", -kUnity, kUnity});
+    shape.SetOptions(shape.Options().With(wwSmoothing));
     StyleSlider(division, -1);
     StyleSlider(shape, 1);
     controls_.GrainDivWheel = &division;
@@ -329,6 +332,9 @@ class LayoutBuilder {
   void AddFilters() {
     controls_.InFilter = AddFilter(L"InF", L"Input filter", {75, 99}, kNoParamTag);
     controls_.FbFilter = AddFilter(L"FBF", L"Feedback filter", {340, 98}, kFbFilterTag);
+    TDigiWheelLook simple = controls_.FbFilter.TypeSelect->Look();
+    simple.Style = VDWS_Simple;
+    controls_.FbFilter.TypeSelect->SetLook(simple);
 
     auto& post = Add<TVectorCheckBox>(L"InFPostBtn", {79, 169, 35, 46}, L"Pre / post delay");
     StyleSwitch(post);

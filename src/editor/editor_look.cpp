@@ -141,10 +141,10 @@ void StylePaintedSwitch(TQuickBtn& button) {
   button.FXAttack = kGentleAttack;
 }
 
-void StyleEnableButton(TVectorCheckBox& button) {
+void StyleEnableButton(TVectorCheckBox& button, const TBtnCorners& corners) {
   StyleSwitch(button);
   button.SetLook({.Style = FS_Transparent,
-                  .Corners = AllCorners(BC_Skew_H),
+                  .Corners = corners,
                   .BorderStyleEx = {bsxSingle, bsxOpaque},
                   .TextAlign = ttaCenter,
                   .Spacing = 0,

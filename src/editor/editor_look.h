@@ -46,6 +46,6 @@ void StyleFilterTypeWheel(TVectorDigiWheel& wheel);
 void StyleSwitch(TCustomQuickBtn& button);
 // One of those whose picture the editor draws.
 void StylePaintedSwitch(TQuickBtn& button);
-void StyleEnableButton(TVectorCheckBox& button);
+void StyleEnableButton(TVectorCheckBox& button, const TBtnCorners& corners);
 
 }  // namespace tidewell
