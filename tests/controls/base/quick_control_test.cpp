@@ -158,6 +158,31 @@ TEST(QuickControl, DroppedFileNamesArriveWholeAndTheDropIsAlwaysEnded) {
   EXPECT_EQ(received, names);
 }
 
+// What a window is asked to do when it is placed.
+struct PlacedWindow : SwatchWindow {
+  void WndProc(TMessage& message) override {
+    SwatchWindow::WndProc(message);
+    if (message.Msg == WM_WINDOWPOSCHANGING) Flags = message.Pointer<WINDOWPOS>()->flags;
+  }
+  UINT Flags = 0;
+};
+
+TEST(QuickControl, AWindowMovedAloneKeepsItsSizeAndATransparentOneItsPixelsUncopied) {
+  ControlStage stage;
+  auto& window = stage.Place<PlacedWindow>({10, 10, 30, 30});
+  stage.ShowOnScreen();
+  const auto placed = [&](int left, int width) {
+    window.SetBounds(left, 10, width, 20);
+    EXPECT_EQ(window.BoundsRect(), TRect::Sized(left, 10, width, 20));
+    return window.Flags & (SWP_NOSIZE | SWP_NOCOPYBITS);
+  };
+  EXPECT_EQ(placed(15, 20), UINT{SWP_NOSIZE});
+  EXPECT_EQ(placed(15, 25), 0u);
+  window.SetTransparent(true);
+  EXPECT_EQ(placed(20, 25), UINT{SWP_NOSIZE | SWP_NOCOPYBITS});
+  EXPECT_EQ(placed(20, 30), UINT{SWP_NOCOPYBITS});
+}
+
 TEST(QuickControl, SizingItselfDuringALayoutLeavesItsAnchors) {
   ControlStage stage(200, 120);
   auto& swatch = stage.Place<Swatch>({170, 0, 190, 10});
