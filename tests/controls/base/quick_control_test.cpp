@@ -128,6 +128,35 @@ TEST(QuickControl, OnlyTheHolderReleasesTheCapture) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A control that is made where a gone one was is not taken for it.
+TEST(QuickControl, TheHolderAndTheArmedControlAreForgottenWhenTheyGo) {
+  ControlStage stage;
+  stage.ShowOnScreen();
+  const auto replace = [&](Swatch& gone) {
+    const void* place = &gone;
+    gone.Free();
+    auto& successor = stage.Place<Swatch>({0, 0, 20, 20});
+    EXPECT_EQ(&successor, place) << "the test needs the place to be reused";
+    return std::ref(successor);
+  };
+
+  Swatch& holder = stage.Place<Swatch>({0, 0, 20, 20});
+  SetQuickCapture(holder);
+  Swatch& successor = replace(holder);
+  SetCaptureControl(&successor);  // in the class library's way, which is not for us to end
+  ReleaseQuickCapture(successor);
+  EXPECT_EQ(GetCaptureControl(), &successor);
+  SetCaptureControl(nullptr);
+
+  Swatch& armed = stage.Place<Swatch>({0, 0, 20, 20});
+  armed.Perform(WM_RBUTTONDOWN, MK_RBUTTON);
+  Swatch& heir = replace(armed);
+  int menus = 0;
+  heir.OnContextPopup = [&](TControl&, TPoint) { return ++menus, true; };
+  EXPECT_EQ(heir.Perform(WM_CONTEXTMENU, 0, PackPoint(CenterOf(heir))), 1);
+  EXPECT_EQ(menus, 0);
+}
+
 HGLOBAL MakeDrop(const std::wstring& names, TPoint at) {
   const DROPFILES header{.pFiles = sizeof header, .pt = ToWin32(at), .fWide = TRUE};
   const HGLOBAL drop = GlobalAlloc(GHND, sizeof header + (names.size() + 2) * sizeof(wchar_t));
