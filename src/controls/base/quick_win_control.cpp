@@ -6,7 +6,6 @@
 #include "controls/base/scrolling.h"
 #include "graphics/env/touch_engine.h"
 #include "platform/gui/form.h"
-#include "platform/gui/pointer.h"
 
 namespace tidewell {
 
@@ -47,9 +46,7 @@ void TQuickWinControl::WndProc(TMessage& message) {
       if (QuickFlags().Has(qfEraseBkgnd)) break;
       message.Result = 1;
       return;
-    case WM_CAPTURECHANGED:
-      if (!GetCaptureControl()) EndRelativeDragOf(*this);
-      break;
+    case WM_CAPTURECHANGED: EndRelativeDragOnCaptureLoss(*this); break;
     case WM_GESTURENOTIFY:
       if (BlockGesturesForMenu(*this) || !alive) return;
       break;

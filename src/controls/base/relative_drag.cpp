@@ -97,6 +97,13 @@ void EndRelativeDragOf(TControl& control) {
   }
 }
 
+void EndRelativeDragOnCaptureLoss(TWinControl& window) {
+  TControl* dragged = drag.Control.get();
+  TWinControl* host = dragged ? dragged->HostControl() : nullptr;
+  if (host && GetCapture() == host->WindowHandle()) return;
+  EndRelativeDragOf(window);
+}
+
 TPoint RelativeDragStart() { return drag.Start; }
 
 void SetRelativeDragStart(TPoint position) { drag.Start = position; }

@@ -21,6 +21,10 @@ bool EndRelativeDrag();
 // Ends the drag if it belongs to `control`, to one of its children, or to a control that is gone.
 void EndRelativeDragOf(TControl& control);
 
+// For WM_CAPTURECHANGED: the same, unless the mouse has gone to the dragged control's own window,
+// which is where the drag goes on.
+void EndRelativeDragOnCaptureLoss(TWinControl& window);
+
 // Where the cursor will reappear, in physical screen pixels.
 TPoint RelativeDragStart();
 void SetRelativeDragStart(TPoint position);

@@ -299,7 +299,10 @@ void TWinControl::DefaultHandler(TMessage& message) {
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   if (TRect::Sized(left, top, width, height) == bounds_) return;
   if (handle_ && !IsIconic(handle_)) {
-    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A move alone says so, which spares the window its size messages.
+    const UINT keepSize = width == Width() && height == Height() ? SWP_NOSIZE : 0;
+    SetWindowPos(handle_, nullptr, left, top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     return;
   }
 

@@ -11,7 +11,6 @@
 #include "graphics/env/touch_engine.h"
 #include "graphics/env/windows_helpers.h"
 #include "platform/gui/application.h"
-#include "platform/gui/pointer.h"
 #include "windows/forms/wallpaper.h"
 
 namespace tidewell {
@@ -112,9 +111,7 @@ void TCustomWPForm::WndProc(TMessage& message) {
     case WM_GESTURENOTIFY:
       if (BlockGesturesForMenu(*this)) return;
       break;
-    case WM_CAPTURECHANGED:
-      if (!GetCaptureControl()) EndRelativeDragOf(*this);
-      break;
+    case WM_CAPTURECHANGED: EndRelativeDragOnCaptureLoss(*this); break;
     case CM_CONTROLCHANGE:
       InvalidateChangedChild(*this, *reinterpret_cast<TControl*>(message.WParam));
       break;

@@ -128,6 +128,35 @@ TEST(QuickControl, OnlyTheHolderReleasesTheCapture) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A control that is made where a gone one was is not taken for it.
+TEST(QuickControl, TheHolderAndTheArmedControlAreForgottenWhenTheyGo) {
+  ControlStage stage;
+  stage.ShowOnScreen();
+  const auto replace = [&](Swatch& gone) {
+    const void* place = &gone;
+    gone.Free();
+    auto& successor = stage.Place<Swatch>({0, 0, 20, 20});
+    EXPECT_EQ(&successor, place) << "the test needs the place to be reused";
+    return std::ref(successor);
+  };
+
+  Swatch& holder = stage.Place<Swatch>({0, 0, 20, 20});
+  SetQuickCapture(holder);
+  Swatch& successor = replace(holder);
+  SetCaptureControl(&successor);  // in the class library's way, which is not for us to end
+  ReleaseQuickCapture(successor);
+  EXPECT_EQ(GetCaptureControl(), &successor);
+  SetCaptureControl(nullptr);
+
+  Swatch& armed = stage.Place<Swatch>({0, 0, 20, 20});
+  armed.Perform(WM_RBUTTONDOWN, MK_RBUTTON);
+  Swatch& heir = replace(armed);
+  int menus = 0;
+  heir.OnContextPopup = [&](TControl&, TPoint) { return ++menus, true; };
+  EXPECT_EQ(heir.Perform(WM_CONTEXTMENU, 0, PackPoint(CenterOf(heir))), 1);
+  EXPECT_EQ(menus, 0);
+}
+
 HGLOBAL MakeDrop(const std::wstring& names, TPoint at) {
   const DROPFILES header{.pFiles = sizeof header, .pt = ToWin32(at), .fWide = TRUE};
   const HGLOBAL drop = GlobalAlloc(GHND, sizeof header + (names.size() + 2) * sizeof(wchar_t));
@@ -156,6 +185,31 @@ TEST(QuickControl, DroppedFileNamesArriveWholeAndTheDropIsAlwaysEnded) {
   EXPECT_TRUE(GetWindowLongW(window.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
   drop();
   EXPECT_EQ(received, names);
+}
+
+// What a window is asked to do when it is placed.
+struct PlacedWindow : SwatchWindow {
+  void WndProc(TMessage& message) override {
+    SwatchWindow::WndProc(message);
+    if (message.Msg == WM_WINDOWPOSCHANGING) Flags = message.Pointer<WINDOWPOS>()->flags;
+  }
+  UINT Flags = 0;
+};
+
+TEST(QuickControl, AWindowMovedAloneKeepsItsSizeAndATransparentOneItsPixelsUncopied) {
+  ControlStage stage;
+  auto& window = stage.Place<PlacedWindow>({10, 10, 30, 30});
+  stage.ShowOnScreen();
+  const auto placed = [&](int left, int width) {
+    window.SetBounds(left, 10, width, 20);
+    EXPECT_EQ(window.BoundsRect(), TRect::Sized(left, 10, width, 20));
+    return window.Flags & (SWP_NOSIZE | SWP_NOCOPYBITS);
+  };
+  EXPECT_EQ(placed(15, 20), UINT{SWP_NOSIZE});
+  EXPECT_EQ(placed(15, 25), 0u);
+  window.SetTransparent(true);
+  EXPECT_EQ(placed(20, 25), UINT{SWP_NOSIZE | SWP_NOCOPYBITS});
+  EXPECT_EQ(placed(20, 30), UINT{SWP_NOCOPYBITS});
 }
 
 TEST(QuickControl, SizingItselfDuringALayoutLeavesItsAnchors) {

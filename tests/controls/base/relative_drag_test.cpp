@@ -61,7 +61,9 @@ TEST_F(RelativeDrag, APenCountsThreefoldAndIsNeverMoved) {
 TEST_F(RelativeDrag, GivesTheCursorBackWhateverBecomesOfItsControl) {
   const std::pair<const char*, std::function<void()>> mishaps[] = {
       {"capture lost", [&] { SetCapture(GetParent(stage.Handle())); }},
+      {"capture taken by a neighbour", [&] { SetCapture(stage.Handle()); }},
       {"hidden", [&] { knob.Hide(), knob.Show(); }},
+      {"disabled", [&] { knob.SetEnabled(false), knob.SetEnabled(true); }},
       {"parent hidden", [&] { stage.Hide(), stage.Show(); }},
       {"window destroyed", [&] { stage.RecreateWnd(); }},
       {"destroyed", [&] { knob.Free(); }},
