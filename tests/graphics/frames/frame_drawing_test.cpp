@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/scope_guard.h"
 #include "graphics/dib/dib_scopes.h"
+#include "graphics/env/disp_metrics.h"
 #include "graphics/frames/arrow.h"
 #include "graphics/frames/gdi_drawing.h"
 #include "graphics/frames/pixel_frames.h"
@@ -52,35 +54,43 @@ void DrawAnyStyle(TBtnFrameParams params, TDIB& bitmap) {
 
 TEST(Frames, EveryStyleStaysOpaqueInsideItsRectangleWhereverItLies) {
   constexpr TPoint kPlace{10, 8};
-  for (int style = FS_Brel3D; style <= FS_Pad2Color; ++style) {
-    if (style == FS_VectorTransparent) continue;
-    for (const TQuickBorderStyle border : {bsMiterSingle, bsDouble, bsOutlineDouble}) {
-      SCOPED_TRACE(testing::Message() << "style " << style << ", border " << int{border});
-      TBtnFrameParams params = Frame(static_cast<TBtnFrameStyle>(style), border, 0.5f);
-      params.Corners = {BC_Rounded_Medium, BC_Square, BC_Arrow_Out_H, BC_Pad_Light};
-      Sheet byOrigin;
-      Sheet byRect;
-      {
-        const ScopedOrigin origin(byOrigin, kPlace);
-        DrawAnyStyle(params, byOrigin);
-      }
-      params.Rect = params.Rect.Offset(kPlace.X, kPlace.Y);
-      DrawAnyStyle(params, byRect);
-
-      // The outer line of a pad lies beyond the one line's width that a pad makes room for.
-      const int overhang = style == FS_Pad && border == bsOutlineDouble;
-      const TRect allowed = RoundedRect(params.Rect).Inflated(overhang, overhang);
-      int changed = 0;
-      for (int y = 0; y < byRect.GetHeight(); ++y) {
-        for (int x = 0; x < byRect.GetWidth(); ++x) {
-          ASSERT_NEAR(byRect.Level(x, y), byOrigin.Level(x, y), 2) << x << ", " << y;
-          ASSERT_EQ(byRect.GetPixel(x, y).Alpha(), 255);
-          if (byRect.Level(x, y) == kGround.Green()) continue;
-          ASSERT_TRUE(RectContainsPoint(allowed, {x, y})) << x << ", " << y;
-          ++changed;
+  TDispMetrics doubled;
+  doubled.SetUniformPPI(2 * kDesignPPI);
+  const TDispMetrics* const scales[] = {&DefaultDispMetrics, &doubled};
+  for (const TDispMetrics* metrics : scales) {
+    const ScopedValue lines(MainDispMetrics, *metrics);
+    for (int style = FS_Brel3D; style <= FS_Pad2Color; ++style) {
+      if (style == FS_VectorTransparent) continue;
+      for (const TQuickBorderStyle border : {bsMiterSingle, bsDouble, bsOutlineDouble}) {
+        SCOPED_TRACE(testing::Message() << "style " << style << ", border " << int{border}
+                                        << ", scale " << metrics->Scale);
+        TBtnFrameParams params = Frame(static_cast<TBtnFrameStyle>(style), border, 0.5f);
+        params.Corners = {BC_Rounded_Medium, BC_Square, BC_Arrow_Out_H, BC_Pad_Light};
+        params.Metrics = metrics;
+        Sheet byOrigin;
+        Sheet byRect;
+        {
+          const ScopedOrigin origin(byOrigin, kPlace);
+          DrawAnyStyle(params, byOrigin);
         }
+        params.Rect = params.Rect.Offset(kPlace.X, kPlace.Y);
+        DrawAnyStyle(params, byRect);
+
+        // The outer line of a pad lies beyond the one line's width that a pad makes room for.
+        const int overhang = style == FS_Pad && border == bsOutlineDouble;
+        const TRect allowed = RoundedRect(params.Rect).Inflated(overhang, overhang);
+        int changed = 0;
+        for (int y = 0; y < byRect.GetHeight(); ++y) {
+          for (int x = 0; x < byRect.GetWidth(); ++x) {
+            ASSERT_NEAR(byRect.Level(x, y), byOrigin.Level(x, y), 2) << x << ", " << y;
+            ASSERT_EQ(byRect.GetPixel(x, y).Alpha(), 255);
+            if (byRect.Level(x, y) == kGround.Green()) continue;
+            ASSERT_TRUE(RectContainsPoint(allowed, {x, y})) << x << ", " << y;
+            ++changed;
+          }
+        }
+        EXPECT_GT(changed, 100);
       }
-      EXPECT_GT(changed, 100);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/images/bmp.h"
 #include "platform/images/png.h"
+#include "platform/images/png_format.h"
 #include "platform/images/rle.h"
 #include "platform/images/tga.h"
 
@@ -109,6 +110,61 @@ Bytes Dib(const InfoHeader& header, const std::vector<std::uint32_t>& rest) {
   return bytes;
 }
 
+Bytes BigEndian(std::uint32_t value) {
+  return {std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8),
+          std::uint8_t(value)};
+}
+
+Bytes PngChunk(std::uint32_t tag, const Bytes& body) {
+  Bytes tagged = BigEndian(tag);
+  tagged.insert(tagged.end(), body.begin(), body.end());
+  Bytes chunk = BigEndian(static_cast<std::uint32_t>(body.size()));
+  chunk.insert(chunk.end(), tagged.begin(), tagged.end());
+  const Bytes crc = BigEndian(png::Crc(tagged));
+  chunk.insert(chunk.end(), crc.begin(), crc.end());
+  return chunk;
+}
+
+struct PngHeader {
+  std::uint32_t Width = 1;
+  std::uint32_t Height = 1;
+  std::uint8_t Depth = 8;
+  std::uint8_t ColorType = 2;
+  std::uint8_t Compression = 0;
+  std::uint8_t Interlace = 0;
+};
+
+// A file with right CRCs, so that only what it says can be refused.
+Bytes Png(const PngHeader& header, const Bytes& rows, const Bytes& palette = {}) {
+  Bytes ihdr = BigEndian(header.Width);
+  const Bytes height = BigEndian(header.Height);
+  ihdr.insert(ihdr.end(), height.begin(), height.end());
+  ihdr.insert(ihdr.end(),
+              {header.Depth, header.ColorType, header.Compression, 0, header.Interlace});
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  Bytes packed(packedSize);
+  compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
+  packed.resize(packedSize);
+
+  Bytes file(png::kSignature.begin(), png::kSignature.end());
+  for (const Bytes& chunk : {PngChunk(png::Tag("IHDR"), ihdr),
+                             palette.empty() ? Bytes{} : PngChunk(png::Tag("PLTE"), palette),
+                             PngChunk(png::Tag("IDAT"), packed), PngChunk(png::Tag("IEND"), {})}) {
+    file.insert(file.end(), chunk.begin(), chunk.end());
+  }
+  return file;
+}
+
+// An uncompressed true-colour file of this type, size and depth, whose pixels follow at once.
+Bytes Tga(int type, int width, int height, int depth, const Bytes& pixels) {
+  Bytes file{0, 0, std::uint8_t(type), 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (const int size : {width, height})
+    file.insert(file.end(), {std::uint8_t(size), std::uint8_t(size >> 8)});
+  file.insert(file.end(), {std::uint8_t(depth), 0});
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  return file;
+}
+
 TEST(Images, DecodeWhatAnotherEncoderWroteAndRefuseEveryCutOfIt) {
   const std::pair<std::string, Pattern> cases[] = {
       {"png/grey1_interlaced.png", Grey(2)},
@@ -157,6 +213,46 @@ TEST(Png, NoticesAnyChangedByte) {
     ASSERT_THROW(DecodePng(file), InvalidImage) << &byte - file.data();
     byte ^= 0x10;
   }
+}
+
+TEST(Png, RefusesHeadersThatLie) {
+  const Bytes pixel{0, 10, 20, 30};  // one row: no filter, then red, green, blue
+  EXPECT_EQ(PixelAt(DecodePng(Png({}, pixel)), 0, 0).Bits, 0xFF0A141Eu);
+  const std::pair<const char*, Bytes> cases[] = {
+      {"no width", Png({.Width = 0}, pixel)},
+      {"no height", Png({.Height = 0}, pixel)},
+      {"width beyond 31 bits", Png({.Width = 0x80000000}, pixel)},
+      {"overflowing size", Png({.Width = 0x10000, .Height = 0x10000}, pixel)},
+      {"size beyond the data", Png({.Width = 20000, .Height = 20000}, pixel)},
+      {"depth of the type", Png({.Depth = 4}, pixel)},
+      {"depth of a palette", Png({.Depth = 16, .ColorType = 3}, pixel, {1, 2, 3})},
+      {"odd depth", Png({.Depth = 3, .ColorType = 0}, pixel)},
+      {"colour type", Png({.ColorType = 1}, pixel)},
+      {"compression", Png({.Compression = 1}, pixel)},
+      {"interlacing", Png({.Interlace = 2}, pixel)},
+      {"filter", Png({}, {5, 10, 20, 30})},
+      {"no palette", Png({.ColorType = 3}, {0, 0})},
+      {"index outside the palette", Png({.ColorType = 3}, {0, 1}, {1, 2, 3})},
+  };
+  for (const auto& [what, file] : cases) EXPECT_THROW(DecodePng(file), InvalidImage) << what;
+}
+
+TEST(Tga, ReadsRowsUpwardAndRefusesWhatItCannotRead) {
+  const Image image = DecodeTga(Tga(2, 1, 2, 24, {1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(PixelAt(image, 0, 0).Bits, 0xFF060504u);  // the first row is the bottom one
+  EXPECT_EQ(PixelAt(image, 0, 1).Bits, 0xFF030201u);
+  const std::pair<const char*, Bytes> cases[] = {
+      {"no width", Tga(2, 0, 1, 24, {1, 2, 3})},
+      {"no height", Tga(2, 1, 0, 24, {1, 2, 3})},
+      {"depth", Tga(2, 1, 1, 7, {1, 2, 3})},
+      {"odd depth", Tga(2, 1, 1, 12, {1, 2, 3})},
+      {"colour-mapped", Tga(1, 1, 1, 8, {0})},
+      {"grey", Tga(3, 1, 1, 8, {0})},
+      {"run-length", Tga(10, 1, 1, 24, {0x80, 1, 2, 3})},
+      {"pixels cut off", Tga(2, 2, 1, 24, {1, 2, 3, 4, 5})},
+      {"size beyond the data", Tga(2, 0xFFFF, 0xFFFF, 32, {1, 2, 3, 4})},
+  };
+  for (const auto& [what, file] : cases) EXPECT_THROW(DecodeTga(file), InvalidImage) << what;
 }
 
 TEST(Png, EncodesRowsInEitherDirectionWithoutAlpha) {
