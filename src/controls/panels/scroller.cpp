@@ -9,6 +9,7 @@
 #include "controls/panels/scroller_buttons.h"
 #include "controls/panels/scroller_painter.h"
 #include "core/base/arithmetic.h"
+#include "graphics/dib/dib_scopes.h"
 #include "graphics/env/auto_repeat.h"
 #include "graphics/env/gui_settings.h"
 #include "platform/gui/system_colors.h"
@@ -109,6 +110,8 @@ void TQuickScroller::Paint() {
                 Focused());
   }
   if (TDIB* bitmap = Canvas().Bitmap()) {
+    // Pages that do not fit, and the track's end lines on a bar too short for them, run past it.
+    const ScopedClip inside(*bitmap, GetSizeRect());
     const TRect knob = knob_.Visible() ? Oriented(knob_.BoundsRect(), orientation_) : TRect{};
     PaintScrollerTrack(*bitmap, Look(), {client, track, knob, Focused()});
   }

@@ -26,6 +26,27 @@ TEST(BorderedControl, ReservesAndPaintsABorderOnlyWhenItPaintsItself) {
   EXPECT_EQ(stage.ShownAt(59, 20), TColor{0xABABAB});
   EXPECT_EQ(box.Perform(WM_NCHITTEST, 0, PackPoint(stage.ClientToScreen({10, 20}))), HTCLIENT);
 
+  // The frame is painted only where the update region reaches beyond the client area.
+  const auto blackOut = [&] {
+    const HDC dc = GetWindowDC(box.WindowHandle());
+    const RECT all{0, 0, box.Width(), box.Height()};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(box.WindowHandle(), dc);
+  };
+  const auto ncPaint = [&](const TRect& inStage) {
+    const TPoint origin = stage.ClientToScreen({});
+    const TRect onScreen = inStage.Offset(origin.X, origin.Y);
+    const HRGN region = CreateRectRgn(onScreen.Left, onScreen.Top, onScreen.Right, onScreen.Bottom);
+    box.Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(region), 0);
+    DeleteObject(region);
+  };
+  blackOut();
+  ncPaint(TRect::Sized(20, 15, 10, 10));
+  EXPECT_EQ(stage.ShownAt(10, 20), clBlack);
+  ncPaint(TRect::Sized(5, 15, 10, 10));
+  EXPECT_EQ(stage.ShownAt(10, 20), TColor{0x555555});
+  EXPECT_EQ(stage.ShownAt(59, 20), clBlack);  // outside that region
+
   box.SetBevelDepth(128);
   stage.SetColor(TColor{0x404040});
   Settle();

@@ -5,6 +5,7 @@
 
 #include "controls/panels/scroller_buttons.h"
 #include "controls/panels/vector_panel.h"
+#include "graphics/dib/dib_scopes.h"
 #include "support/pictures.h"
 
 namespace tidewell {
@@ -12,13 +13,44 @@ namespace {
 
 constexpr TColor kFace{0x938A82};
 
-// The stage's pixels, of which only those in the control's outside rectangle may have changed.
-std::vector<std::uint32_t> PictureOf(ControlStage& stage, const TControl& control) {
-  const auto picture = stage.Render();
-  const TRect outside = control.GetRect_Outside().Offset(control.Left(), control.Top());
-  const TRect ink = InkBox(*picture);
-  EXPECT_TRUE(ink == TRect{} || RectContainsRect(outside, ink));
-  return ColorsOf(*picture);
+// The box around what the control's own painter draws, in its coordinates. Nothing clips it, as the
+// paint list would clip it to the outside rectangle.
+template <class Control>
+TRect UnclippedInk(Control& control) {
+  constexpr int kMargin = 24;
+  const TRect area = control.GetSizeRect().Inflated(kMargin, kMargin);
+  TDIB bitmap(area.Width(), area.Height(), 32, Storage::Section);
+  bitmap.FillRectAlpha(bitmap.GetBounds(), ToPixel(ControlStage::kBackColor).Opaque());
+  {
+    const ScopedOrigin origin(bitmap, {kMargin, kMargin});
+    control.Canvas().SetBitmap(&bitmap);
+    control.Paint();
+    control.Canvas().SetBitmap(nullptr);
+  }
+  const TRect ink = InkBox(bitmap);
+  return RectIsEmpty(ink) ? TRect{} : ink.Offset(-kMargin, -kMargin);
+}
+
+template <class Control>
+void ExpectInkInside(Control& control) {
+  const TRect ink = UnclippedInk(control);
+  EXPECT_TRUE(ink == TRect{} || RectContainsRect(control.GetRect_Outside(), ink))
+      << ink.Left << ',' << ink.Top << ',' << ink.Right << ',' << ink.Bottom << " in "
+      << control.Width() << 'x' << control.Height();
+}
+
+// The stage's pixels. The control draws nothing beyond its outside rectangle.
+template <class Control>
+std::vector<std::uint32_t> PictureOf(ControlStage& stage, Control& control) {
+  ExpectInkInside(control);
+  return ColorsOf(*stage.Render());
+}
+
+// The bar and, where they are large enough for their glyphs, its buttons.
+std::vector<std::uint32_t> PictureWithButtonsOf(ControlStage& stage, TQuickScroller& bar) {
+  ExpectInkInside(bar.Knob());
+  ExpectInkInside(bar.EndArrow());
+  return PictureOf(stage, bar);
 }
 
 TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
@@ -34,7 +66,7 @@ TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
       EXPECT_EQ(Oriented(bar.EndArrow().BoundsRect(), orientation).Right, 120 * scale);
 
       std::set<std::vector<std::uint32_t>> seen;
-      const auto isNew = [&] { return seen.insert(PictureOf(stage, bar)).second; };
+      const auto isNew = [&] { return seen.insert(PictureWithButtonsOf(stage, bar)).second; };
       bar.Hide();
       isNew();
       bar.Show();
