@@ -162,6 +162,29 @@ TEST(KnobStyles, NoSizeOrRangeMakesTheGeometryDivideByZero) {
   }
 }
 
+// A solid ruler with seven big ticks, a chrome cap and a long pointer, as the editor's knobs have.
+TEST(KnobStyles, ARulerKnobWithoutMarksPaintsInsideItsBounds) {
+  for (const float scale : {1, 2}) {
+    ControlStage stage;
+    auto& knob = stage.Place<TVectorWheel>(TRect::Sized(10, 10, 44, 44));
+    knob.SetLook({.PauseStepStyle = VWPS_None,
+                  .RailStyle = VWR_SolidRulerOut,
+                  .CapStyle = VWC_Chrome6,
+                  .PointerStyle = VWP_LongLine});
+    knob.BuildRuler(6, 0);
+    stage.SetScale(scale);
+    EXPECT_EQ(knob.GetRect_Outside(), knob.GetSizeRect());
+    for (const bool pressed : {false, true}) {
+      ShowPressed(knob, pressed);
+      for (const int value : {0, 20000, 65536}) {
+        knob.SetValue(value);
+        EXPECT_TRUE(RectContainsRect(knob.GetSizeRect(), Specimen(knob).Ink()))
+            << scale << ' ' << pressed << ' ' << value;
+      }
+    }
+  }
+}
+
 TEST_F(KnobPainting, GaugeFillsFromItsAnchorToTheValue) {
   look.RailStyle = VWR_FlatGauge;
   knob.SetValue(180);
