@@ -157,8 +157,11 @@ DragTrack TCustomWheel::Track() const {
           .Endless = options_.Has(wwEndless)};
 }
 
+// The start of a drag is also where a later repeat stops on its way past, unless the control's
+// increment zones choose another target (the base zones choose none).
 void TCustomWheel::StartValueDrag() {
   dragStartValue_ = Value();
+  repeatTarget_ = Value();
   accumulator_.Start(Track(), Value());
 }
 

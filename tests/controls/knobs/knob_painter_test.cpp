@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/knobs/vector_wheel.h"
+#include "core/base/scope_guard.h"
+#include "graphics/dib/renderer_factory.h"
 #include "support/specimen.h"
 
 namespace tidewell {
@@ -121,6 +124,62 @@ TEST(KnobStyles, TinyAndEmptyKnobsDrawNothingFarAway) {
         EXPECT_TRUE(RectContainsRect(nearby, Specimen(knob).Ink())) << family.Name << ' ' << style;
         EXPECT_TRUE(RectContainsRect(nearby, knob.GetRect_Outside()))
             << family.Name << ' ' << style;
+      }
+    }
+  }
+}
+
+// Without the library the renderer is a stand-in that does no arithmetic of its own, so a division
+// by zero or a NaN raised while painting comes from the knob's geometry, on its way to the bitmap.
+TEST(KnobStyles, NoSizeOrRangeMakesTheGeometryDivideByZero) {
+  UnbindVectorRenderer();
+  const ScopeExit rebind(BindVectorRenderer);
+  ControlStage stage;
+  auto& knob = stage.Place<TVectorWheel>({});
+  knob.SetPauseSteps({0});
+  for (const int max : {0, 100}) {
+    knob.SetMax(max);
+    for (const int size : {0, 1, 3, 44}) {
+      knob.SetBounds(0, 0, size, size);
+      for (const bool pressed : {false, true}) {
+        ShowPressed(knob, pressed);
+        for (const Family& family : Families()) {
+          for (int style = family.First; style <= family.Last; ++style) {
+            for (const auto gear : {VWG_None, VWG_Smooth, VWG_Cog, VWG_Dented}) {
+              TKnobLook look{.RailStyle = VWR_InterFill, .GearStyle = gear};
+              family.Choose(look, style);
+              knob.SetLook(look);
+              std::feclearexcept(FE_ALL_EXCEPT);
+              const Specimen picture(knob);
+              EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID))
+                  << family.Name << ' ' << style << ", gear " << +gear << ", size " << size
+                  << ", max " << max << (pressed ? ", pressed" : "");
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A solid ruler with seven big ticks, a chrome cap and a long pointer, as the editor's knobs have.
+TEST(KnobStyles, ARulerKnobWithoutMarksPaintsInsideItsBounds) {
+  for (const float scale : {1, 2}) {
+    ControlStage stage;
+    auto& knob = stage.Place<TVectorWheel>(TRect::Sized(10, 10, 44, 44));
+    knob.SetLook({.PauseStepStyle = VWPS_None,
+                  .RailStyle = VWR_SolidRulerOut,
+                  .CapStyle = VWC_Chrome6,
+                  .PointerStyle = VWP_LongLine});
+    knob.BuildRuler(6, 0);
+    stage.SetScale(scale);
+    EXPECT_EQ(knob.GetRect_Outside(), knob.GetSizeRect());
+    for (const bool pressed : {false, true}) {
+      ShowPressed(knob, pressed);
+      for (const int value : {0, 20000, 65536}) {
+        knob.SetValue(value);
+        EXPECT_TRUE(RectContainsRect(knob.GetSizeRect(), Specimen(knob).Ink()))
+            << scale << ' ' << pressed << ' ' << value;
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/rect.h"
+#include "support/repeat_steps.h"
 #include "support/selector_stage.h"
 
 namespace tidewell {
@@ -87,6 +88,23 @@ TEST_F(Knob, ItsZonesLieInItsSquare) {
     Send(WM_LBUTTONUP, {22, y});
   }
   EXPECT_EQ(Events(), "2 .0 .-2 .");
+}
+
+TEST_F(Knob, ARepeatStopsOnceWhereTheLastDragBegan) {
+  knob.SetOptions(wwIncMode);
+  knob.MoveSpeed = 64;  // steps of four
+  knob.SetValue(2);
+  PressMouse();
+  MoveBy(0, 5);
+  ReleaseMouse();
+  EXPECT_EQ(knob.Value(), 22);
+  knob.SetValue(23);
+  Events();
+
+  Send(WM_LBUTTONDOWN, {22, 40});
+  StepRepeat(6);
+  Send(WM_LBUTTONUP, {22, 40});
+  EXPECT_EQ(Events(), "19 15 11 7 3 2 -2 .");
 }
 
 TEST_F(Knob, TheFilledArcStartsWhereTheOptionsSay) {

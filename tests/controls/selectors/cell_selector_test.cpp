@@ -129,6 +129,16 @@ TEST_F(CellSelector, TheSelectionFadesOrChangesAtOnce) {
   EXPECT_EQ(stage.PendingArea(), TRect::Sized(170, 150, 20, 20));
 }
 
+TEST_F(CellSelector, OneFreedWhileItFadesLeavesNoTickBehind) {
+  auto& fading = stage.Place<TPaintBoxSelector>(TRect::Sized(0, 0, 80, 20));
+  fading.SetOptions(seAnimate);
+  fading.SetNumCols(8);
+  fading.SetValue(2);
+  ASSERT_TRUE(IsAnimating());
+  fading.Free();
+  EXPECT_FALSE(IsAnimating());
+}
+
 TEST_F(CellSelector, PaintsTheSelectedCellLast) {
   MakeGrid(4, 1);
   cells.SetValue(1);

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cfenv>
 #include <functional>
 #include <set>
 
 #include "controls/sliders/slider_fixture.h"
+#include "core/base/scope_guard.h"
+#include "graphics/dib/renderer_factory.h"
 #include "support/specimen.h"
 
 namespace tidewell {
@@ -107,6 +110,40 @@ TEST_F(SliderPainting, TinySlidersDrawNothingFarAway) {
         family.Choose(look, style);
         EXPECT_TRUE(RectContainsRect(slider.GetSizeRect().Inflated(8, 8), Picture().Ink()))
             << family.Name << ' ' << style;
+      }
+    }
+  }
+}
+
+// Without the library the renderer is a stand-in that does no arithmetic of its own, so a division
+// by zero or a NaN raised while painting comes from the slider's layout and geometry.
+TEST_F(SliderPainting, NoSizeRangeOrHandleMakesTheGeometryDivideByZero) {
+  UnbindVectorRenderer();
+  const ScopeExit rebind(BindVectorRenderer);
+  slider.SetPauseSteps({0, 50});
+  for (const int max : {0, 100}) {
+    slider.SetMax(max);
+    for (const bool flat : {false, true}) {
+      slider.Orientation = flat ? trHorizontal : trVertical;
+      for (const int size : {0, 1, 4, 40}) {
+        slider.SetBounds(0, 0, flat ? 3 * size : size, flat ? size : 3 * size);
+        for (const bool pressed : {false, true}) {
+          ShowPressed(slider, pressed);
+          for (const Family& family : Families()) {
+            for (int style = family.First; style <= family.Last; ++style) {
+              // The longer handle does not fit on the travel.
+              for (const int handle : {size, 4 * size + 1}) {
+                std::feclearexcept(FE_ALL_EXCEPT);
+                look = {.HandleSize = handle};
+                family.Choose(look, style);
+                const Specimen picture = Picture();
+                EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID))
+                    << family.Name << ' ' << style << ", handle " << handle << ", size " << size
+                    << ", max " << max << (flat ? ", flat" : "") << (pressed ? ", pressed" : "");
+              }
+            }
+          }
+        }
       }
     }
   }
