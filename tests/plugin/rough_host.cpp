@@ -44,8 +44,12 @@ RoughHost::~RoughHost() {
 }
 
 void RoughHost::AwaitBlock() const {
+  constexpr ULONGLONG kPatience = 10'000;  // milliseconds; a block takes far less
   ASSERT_EQ(Calls.LockDepth, 0);
-  for (const int wanted = blocks_ + 2; blocks_ < wanted;) Sleep(1);
+  const ULONGLONG deadline = GetTickCount64() + kPatience;
+  for (const int wanted = blocks_ + 2; blocks_ < wanted; Sleep(1)) {
+    ASSERT_LT(GetTickCount64(), deadline) << "the audio thread is stuck";
+  }
 }
 
 void RoughHost::Forget() {

@@ -20,7 +20,7 @@ class RoughHost {
   RoughHost();
   ~RoughHost();
 
-  // Returns when every instance has rendered a block since the call.
+  // Returns when every instance has rendered a block since the call, or fails after ten seconds.
   void AwaitBlock() const;
 
   // Drops the record of what the host was told, which would pass for a leak.

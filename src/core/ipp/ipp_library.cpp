@@ -22,7 +22,7 @@ FARPROC FindExport(const std::string& name) {
 // A function that nothing calls has no entry to go to.
 void StoreInTable(std::string_view name, FARPROC code) {
 #define TIDEWELL_STORE(entry) \
-  if (name == #entry) IppFunctionTable.entry.Code = std::bit_cast<decltype(&entry)>(code);
+  if (name == #entry) IppFunctionTable.entry.Code = std::bit_cast<decltype(&(entry))>(code);
   TIDEWELL_FOR_EACH_PRIMITIVE(TIDEWELL_STORE)
 #undef TIDEWELL_STORE
 }

@@ -21,6 +21,7 @@ struct TIppEntry<IppStatus(Args...)> {
 //
 //   IppFunctionTable.ippsMulC_32f_I(gain, values, count);
 struct TIppFunctionTable {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member
 #define TIDEWELL_ENTRY(name) TIppEntry<decltype(tidewell::name)> name;
   TIDEWELL_FOR_EACH_PRIMITIVE(TIDEWELL_ENTRY)
 #undef TIDEWELL_ENTRY
