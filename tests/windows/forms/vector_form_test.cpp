@@ -183,7 +183,13 @@ TEST_F(VectorForm, KeepsItsChildrenInsideAFrameThatChanges) {
   form.SetMaximized(true);
   EXPECT_EQ(loose.BoundsRect().TopLeft(), TPoint{});
   EXPECT_EQ(filling.BoundsRect(), form.GetSizeRect());
+  // While maximized, a new frame is put around the inner area that the form returns to.
+  form.SetWindowBorder({3, 10, 5, 7});
+  EXPECT_EQ(filling.BoundsRect(), form.GetSizeRect());
   form.SetMaximized(false);
+  EXPECT_EQ(form.BoundsRect(), (TRect{303, 196, 499, 351}));
+  EXPECT_EQ(filling.BoundsRect(), TRect::Sized(3, 10, 188, 138));
+  form.SetWindowBorder({2, 20, 4, 8});
   form.ScaleBy(2, 1);
   EXPECT_EQ(form.BoundsRect(), TRect::Sized(304, 186, 388, 332));
   EXPECT_EQ(loose.BoundsRect(), TRect::Sized(4, 40, 40, 40));
