@@ -68,6 +68,19 @@ TEST_F(VectorForm, FindsTheZonesOfItsFrame) {
   EXPECT_TRUE(form.GetSizingZone({70, 70}).Inert);
 }
 
+// Corners go by the scale of the drawing, taps by that of the screen.
+TEST_F(VectorForm, MeasuresItsCornersAndTapsAtTheirOwnScales) {
+  TDispMetrics metrics;
+  metrics.SetPPI(192, 96);
+  form.Canvas().SetMetrics(metrics);
+  const ScopeExit restore([&] { form.Canvas().SetMetrics(DefaultDispMetrics); });
+  EXPECT_EQ(form.GetSizingZone({29, 2}), TSizingZone{SizingEdge::TopLeft});
+  EXPECT_EQ(form.GetSizingZone({30, 2}), TSizingZone{SizingEdge::Top});
+  EXPECT_EQ(form.GetSizingZone({197, 120}), (TSizingZone{SizingEdge::BottomRight, true}));
+  form.Gesture({.Gesture = igTwoFingerTap, .Distance = 200});
+  EXPECT_FALSE(form.Visible());
+}
+
 TEST_F(VectorForm, MovesOnceTheMouseHasTravelledAndSnaps) {
   const ScopedValue threshold(DragThreshold, 5);
   form.ScreenSnap = true;
