@@ -269,6 +269,10 @@ TEST_F(VectorForm, ALightCrossesItsFrameAsItAppearsAtTheHighestLevel) {
   EXPECT_EQ(PaintedAt(0, 0), kOutline);
   EXPECT_GT(PaintedAt(199, 149).Red(), 0x70);
   EXPECT_EQ(FinishAnimations(), 11);  // 900 ms in all
+
+  form.Options.Set(wpNoBorderAnimOnShow);
+  reappear();
+  EXPECT_EQ(PaintedAt(0, 0), kOutline);
 }
 
 // The system flashes a modal form that is active already when its disabled owner is clicked.
