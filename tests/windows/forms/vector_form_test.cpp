@@ -2,8 +2,10 @@
 
 #include "controls/panels/vector_panel.h"
 #include "core/base/color.h"
+#include "core/base/optional_functions.h"
 #include "form_testing.h"
 #include "graphics/env/gui_settings.h"
+#include "graphics/env/quick_timer.h"
 #include "platform/gui/pointer.h"
 
 namespace tidewell {
@@ -49,12 +51,34 @@ TEST_F(VectorForm, FindsTheZonesOfItsFrame) {
   };
   EXPECT_EQ(gestureStatus({2, 70}), 0x198319);
   EXPECT_NE(gestureStatus({70, 70}), 0x198319);
+  {
+    // The message's point is physical where the system tells the two apart.
+    const ScopedValue system(OptionalFunctions, OptionalFunctions);
+    OptionalFunctions.PhysicalToLogicalPoint = [](HWND, POINT* point) {
+      point->x -= 68;
+      return TRUE;
+    };
+    EXPECT_EQ(gestureStatus({70, 70}), 0x198319);
+  }
 
   form.SetMinMax({188, 0, 188, 999});
   form.Options.Set(wpNoMoveFromClient);
   EXPECT_EQ(form.GetSizingZone({195, 145}), (TSizingZone{Bottom, true}));
   EXPECT_EQ(form.GetSizingZone({2, 70}), TSizingZone{});
   EXPECT_TRUE(form.GetSizingZone({70, 70}).Inert);
+}
+
+// Corners go by the scale of the drawing, taps by that of the screen.
+TEST_F(VectorForm, MeasuresItsCornersAndTapsAtTheirOwnScales) {
+  TDispMetrics metrics;
+  metrics.SetPPI(192, 96);
+  form.Canvas().SetMetrics(metrics);
+  const ScopeExit restore([&] { form.Canvas().SetMetrics(DefaultDispMetrics); });
+  EXPECT_EQ(form.GetSizingZone({29, 2}), TSizingZone{SizingEdge::TopLeft});
+  EXPECT_EQ(form.GetSizingZone({30, 2}), TSizingZone{SizingEdge::Top});
+  EXPECT_EQ(form.GetSizingZone({197, 120}), (TSizingZone{SizingEdge::BottomRight, true}));
+  form.Gesture({.Gesture = igTwoFingerTap, .Distance = 200});
+  EXPECT_FALSE(form.Visible());
 }
 
 TEST_F(VectorForm, MovesOnceTheMouseHasTravelledAndSnaps) {
@@ -76,6 +100,19 @@ TEST_F(VectorForm, MovesOnceTheMouseHasTravelledAndSnaps) {
   Pull(20, 0);
   ReleaseMouse();
   EXPECT_EQ(form.Left(), 0);
+}
+
+TEST_F(VectorForm, AFingerMovesItAtOnceButATouchDoubleTapDoesNot) {
+  const ScopedValue threshold(DragThreshold, 5);
+  const auto pressAndPull = [&](TShiftState shift) {
+    form.MouseDown({.Shift = shift, .Pos = {70, 70}});
+    form.MouseMove({.Shift = shift, .Pos = {71, 72}});
+    form.MouseUp({.Shift = shift, .Pos = {71, 72}});
+    return form.BoundsRect();
+  };
+  EXPECT_EQ(pressAndPull({ssLeft, ssTouch, ssDouble}), kBounds);
+  EXPECT_EQ(pressAndPull({ssLeft, ssDouble}), kBounds);  // a mouse waits for the threshold
+  EXPECT_EQ(pressAndPull({ssLeft, ssTouch}), kBounds.Offset(1, 2));
 }
 
 TEST_F(VectorForm, IsSizedByItsFrameWhichLightsUpMeanwhile) {
@@ -159,7 +196,13 @@ TEST_F(VectorForm, KeepsItsChildrenInsideAFrameThatChanges) {
   form.SetMaximized(true);
   EXPECT_EQ(loose.BoundsRect().TopLeft(), TPoint{});
   EXPECT_EQ(filling.BoundsRect(), form.GetSizeRect());
+  // While maximized, a new frame is put around the inner area that the form returns to.
+  form.SetWindowBorder({3, 10, 5, 7});
+  EXPECT_EQ(filling.BoundsRect(), form.GetSizeRect());
   form.SetMaximized(false);
+  EXPECT_EQ(form.BoundsRect(), (TRect{303, 196, 499, 351}));
+  EXPECT_EQ(filling.BoundsRect(), TRect::Sized(3, 10, 188, 138));
+  form.SetWindowBorder({2, 20, 4, 8});
   form.ScaleBy(2, 1);
   EXPECT_EQ(form.BoundsRect(), TRect::Sized(304, 186, 388, 332));
   EXPECT_EQ(loose.BoundsRect(), TRect::Sized(4, 40, 40, 40));
@@ -226,6 +269,49 @@ TEST_F(VectorForm, ALightCrossesItsFrameAsItAppearsAtTheHighestLevel) {
   EXPECT_EQ(PaintedAt(0, 0), kOutline);
   EXPECT_GT(PaintedAt(199, 149).Red(), 0x70);
   EXPECT_EQ(FinishAnimations(), 11);  // 900 ms in all
+
+  form.Options.Set(wpNoBorderAnimOnShow);
+  reappear();
+  EXPECT_EQ(PaintedAt(0, 0), kOutline);
+}
+
+// The system flashes a modal form that is active already when its disabled owner is clicked.
+TEST(ModalVectorForm, SweepsItsFrameWhenFlashed) {
+  const StoppedAnimClock clock;
+  const ScopedValue level(FancyAnimations, 2);
+  const auto flashed = [](TVectorForm& form) {
+    FinishAnimations();
+    form.Perform(WM_NCACTIVATE, TRUE);
+    StepAnimations(10);
+    const bool swept = ColorAt(*Render(form), 0, 0) != kOutline;
+    FinishAnimations();
+    return swept;
+  };
+  TVectorForm modeless;
+  modeless.SetColor(kFace);
+  ShowFramed(modeless, kBounds, 6);
+  SetActiveWindow(modeless.Handle());
+  EXPECT_FALSE(flashed(modeless));
+
+  TVectorForm dialog;
+  dialog.SetColor(kFace);
+  dialog.SetWindowBorder(AllSides(6));
+  dialog.SetBoundsRect(kBounds);
+  std::vector<bool> sweeps;
+  TQuickTimer timer;
+  timer.OnTimer = [&](auto&&...) {
+    timer.SetEnabled(false);
+    Settle();
+    EXPECT_TRUE(dialog.Active());
+    sweeps.push_back(flashed(dialog));
+    FancyAnimations = 1;
+    sweeps.push_back(flashed(dialog));
+    dialog.ModalResult = mrOk;
+  };
+  timer.SetInterval(50);
+  timer.SetEnabled(true);
+  dialog.ShowModal();
+  EXPECT_EQ(sweeps, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
