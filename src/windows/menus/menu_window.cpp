@@ -248,6 +248,8 @@ void TQuickPopupMenuWindow::ShowItemHint() {
   Application().SetHint(Hint);
 }
 
+// An item comes into view together with its column's margin, so the first column scrolls back to
+// exactly 0 and the last one to the end of the range, with the border and margin in sight.
 void TQuickPopupMenuWindow::ScrollIntoView(const TRect& unscrolled) {
   const int showsLeft = unscrolled.Left - Look.Margins.Left - Look.Border;
   const int showsRight = unscrolled.Right + Look.Margins.Right + Look.Border - ClientWidth();

@@ -1,5 +1,8 @@
 #include "windows/menus/menu_bar.h"
 
+#include <set>
+#include <utility>
+
 #include "windows/menus/menu_testing.h"
 
 namespace tidewell {
@@ -103,6 +106,32 @@ TEST_F(MenuBar, ShadesItsHotEntryInBothStyles) {
   bar_.SetStyle(CS_Transparent);
   EXPECT_EQ(shade(10), ControlStage::kBackColor);
   EXPECT_LT(shade(290).Red(), ControlStage::kBackColor.Red());
+}
+
+// Only the hot caption takes ExtraColor; the others keep the font's colour.
+TEST_F(MenuBar, WritesTheHotCaptionInItsExtraColor) {
+  Fill({L"File", L"Edit"});
+  constexpr TColor kHot{0x0000FF};
+  constexpr TColor kPlain{0x00FF00};
+  bar_.ExtraColor = kHot;
+  bar_.QuickFont().SetColor(kPlain);
+  const auto inks = [&](int index) {
+    const auto picture = stage_.Render();
+    const TNewMenu::Entry& entry = bar_.Entries().at(index);
+    std::set<std::uint32_t> colors;
+    for (int y = 0; y < bar_.Height(); ++y) {
+      for (int x = entry.Left; x < entry.Right; ++x) {
+        colors.insert(ColorAt(*picture, bar_.Left() + x, bar_.Top() + y).Bits);
+      }
+    }
+    return std::pair(colors.contains(kHot.Bits), colors.contains(kPlain.Bits));
+  };
+  bar_.SetHotIndex(1);
+  for (const TNewMenuStyle style : {CS_Normal, CS_Transparent}) {
+    bar_.SetStyle(style);
+    EXPECT_EQ(inks(0), std::pair(false, true)) << style;
+    EXPECT_EQ(inks(1), std::pair(true, false)) << style;
+  }
 }
 
 }  // namespace
