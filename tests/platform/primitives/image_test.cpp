@@ -214,6 +214,11 @@ TEST(ImagePrimitives, CompositionFollowsPorterAndDuff) {
                             kStep, {kStep / 4, 2}, IppiAlphaType(type));
       EXPECT_EQ(three, expected) << type << " at " << alpha1 << ", " << alpha2;
       EXPECT_EQ(four, expected) << type << " at " << alpha1 << ", " << alpha2;
+      // Into the second source, as a blend onto a bitmap is.
+      Bytes under(second.begin(), second.end() - 1);
+      ippiAlphaCompC_8u_C4R(first.data(), kStep, alpha1, under.data(), kStep, alpha2, under.data(),
+                            kStep, {kStep / 4, 2}, IppiAlphaType(type));
+      EXPECT_EQ(under, expected) << type << " in place at " << alpha1 << ", " << alpha2;
     }
   }
 
@@ -293,6 +298,8 @@ TEST(ImagePrimitives, ResizeFilters) {
   EXPECT_EQ(Resized(steps, 0, 3, 6, 2, 0, IPPI_INTER_NN), (Bytes{0, 0, 30, 30, 60, 60}));
   EXPECT_EQ(Resized(steps, 0, 6, 2, 1 / 3.0, 0, IPPI_INTER_NN), (Bytes{30, 120}));
   EXPECT_EQ(Resized(steps, 0, 6, 4, 2 / 3.0, 0, IPPI_INTER_SUPER), (Bytes{10, 50, 100, 140}));
+  // The areas of 2 pixels start half a pixel before the source, which does not count.
+  EXPECT_EQ(Resized({10, 70, 130}, 0, 3, 2, 0.5, 0.25, IPPI_INTER_SUPER), (Bytes{30, 110}));
   EXPECT_EQ(Resized(steps, 0, 6, 6, 1, 0, IPPI_INTER_LANCZOS), steps);
   // Half-way between pixels the normalised weights are 0.6114, -0.1359 and 0.0245.
   EXPECT_EQ(Resized({100, 100, 100, 200, 100, 100, 100}, 0, 7, 6, 1, -0.5, IPPI_INTER_LANCZOS),
