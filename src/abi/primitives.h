@@ -168,17 +168,19 @@ IppStatus ippiAlphaCompC_8u_C4R(const Ipp8u* src1, int src1Step, Ipp8u alpha1, c
                                 int src2Step, Ipp8u alpha2, Ipp8u* dst, int dstStep, IppiSize size,
                                 IppiAlphaType type);
 
-// Each pixel becomes the mean of the mask whose `anchor` cell lies on it, so the function reads
-// `anchor` pixels before the area and mask - anchor - 1 after it.
+// Each pixel becomes the mean of the mask whose `anchor` cell lies on it, rounded to nearest with
+// halves up. The function so reads `anchor` pixels before the area and mask - anchor - 1 after it.
 IppStatus ippiFilterBox_8u_C3IR(Ipp8u* srcDst, int step, IppiSize size, IppiSize mask,
                                 IppiPoint anchor);
 IppStatus ippiFilterBox_8u_C4IR(Ipp8u* srcDst, int step, IppiSize size, IppiSize mask,
                                 IppiPoint anchor);
 
 // Pixels are unit squares, and the source position x lands on x × xFactor + xShift. `src` and `dst`
-// are the images' first pixels. Only `srcRect` is read, its edge pixels standing in for what lies
-// beyond, and only the pixels of `dstRect` whose centres it covers are written. `buffer` is working
-// memory of the size that ippiResizeGetBufSize gives.
+// are the images' first pixels. Only `srcRect` is read: nearest and Lanczos let its edge pixels
+// stand in for what lies beyond, and supersampling takes the mean of the part of a pixel's area
+// that lies inside. Only the pixels of `dstRect` whose centres it covers are written, rounded to
+// nearest with halves to even. `buffer` is working memory of the size that ippiResizeGetBufSize
+// gives.
 IppStatus ippiResizeGetBufSize(IppiRect srcRect, IppiRect dstRect, int channels, int interpolation,
                                int* bytes);
 IppStatus ippiResizeSqrPixel_8u_C1R(const Ipp8u* src, IppiSize srcSize, int srcStep,
