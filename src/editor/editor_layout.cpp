@@ -361,6 +361,7 @@ class LayoutBuilder {
     auto& tempo = Add<TQuickBtn>(L"DelTempoBtn", {190, 110, 9, 11}, L"Tempo-based time");
     StylePaintedSwitch(tempo);
     tempo.SetStyle(FS_VectorTransparent);
+    tempo.SetDown(true);  // a new bank follows the tempo
     ApplyFont(tempo, kTempoFont, TColor{0x49453F});
     WidenTarget(tempo);
     controls_.DelTempoBtn = &tempo;
