@@ -219,6 +219,7 @@ class LayoutBuilder {
     controls_.GrainLine = &AddLabel(L"QuickLabel1", {457, 126}, L"┌───┐");
     StyleBracket(*controls_.RightVolWheelLine);
     StyleBracket(*controls_.GrainLine);
+    controls_.OutBevel = static_cast<TControl*>(form_.FindComponent(L"OutBevel"));
   }
 
   void AddBanks() {
