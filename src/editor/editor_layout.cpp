@@ -219,6 +219,7 @@ class LayoutBuilder {
     controls_.GrainLine = &AddLabel(L"QuickLabel1", {457, 126}, L"┌───┐");
     StyleBracket(*controls_.RightVolWheelLine);
     StyleBracket(*controls_.GrainLine);
+    controls_.OutBevel = static_cast<TControl*>(form_.FindComponent(L"OutBevel"));
   }
 
   void AddBanks() {
@@ -361,6 +362,7 @@ class LayoutBuilder {
     auto& tempo = Add<TQuickBtn>(L"DelTempoBtn", {190, 110, 9, 11}, L"Tempo-based time");
     StylePaintedSwitch(tempo);
     tempo.SetStyle(FS_VectorTransparent);
+    tempo.SetDown(true);  // a new bank follows the tempo
     ApplyFont(tempo, kTempoFont, TColor{0x49453F});
     WidenTarget(tempo);
     controls_.DelTempoBtn = &tempo;

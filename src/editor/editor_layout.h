@@ -50,6 +50,7 @@ struct EditorControls {
   TCustomWheel* GrainDivWheel = nullptr;
   TCustomWheel* GrainShapeWheel = nullptr;
   TControl* ToNextWheelLabel = nullptr;
+  TControl* OutBevel = nullptr;              // behind the send, which only seven banks have
   TQuickLabel* RightVolWheelLine = nullptr;  // the brackets over the two groups of sliders
   TQuickLabel* GrainLine = nullptr;
 };

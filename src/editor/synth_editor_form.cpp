@@ -113,6 +113,7 @@ void TSynthEditorForm::LoadBankControls() {
   const bool hasNext = IsParamIndex(ParamIndex(ParamKind::ToNext, ShownBank()));
   controls_.Knob(ParamKind::ToNext).SetVisible(hasNext);
   controls_.ToNextWheelLabel->SetVisible(hasNext);
+  controls_.OutBevel->Invalidate();
 }
 
 void TSynthEditorForm::UpdateEnableButtons() {

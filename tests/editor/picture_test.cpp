@@ -58,6 +58,38 @@ TEST(EditorPicture, TheScreenMatchesAFreshPictureAtEveryScaleAndAfterEveryGestur
   }
 }
 
+TEST(EditorPicture, AChosenModeLightsUpStepByStepButAStateShowsItLitAtOnce) {
+  const UserSettings settings(96, true);
+  FakeHost host;
+  const OpenEditor editor(host);
+  const OpenEditor other(host, 2, TRect::Sized(50, 500, 600, 300));
+  // The middle of the ping-pong light, the lower right of the four.
+  constexpr TPoint kLight{222 + 52, 90 + 25};
+  const auto light = [](const OpenEditor& instance) { return instance.Captured().At(kLight); };
+  const TColor dark = light(editor);
+
+  editor.PointAt({290, 115});
+  SendButton(mbLeft, true);
+  SendButton(mbLeft, false);
+  std::vector<TColor> seen{dark};
+  PumpUntil(
+      [&] {
+        if (const TColor now = light(editor); now != seen.back()) seen.push_back(now);
+        return false;
+      },
+      800);
+  ASSERT_EQ(editor.SavedPatch().Banks[0].FbMode, DelayMode::PingPong);
+
+  // It brightens in steps of 20 of 256, one each frame, and stops when fully lit.
+  EXPECT_GE(seen.size(), 4u) << "gradually";
+  EXPECT_LE(seen.size(), 1u + 13);
+  EXPECT_TRUE(std::ranges::is_sorted(seen, {}, &TColor::Red));
+  const TColor lit = seen.back();
+
+  other.Load(FakeStream(editor.State()));
+  EXPECT_EQ(light(other), lit);
+}
+
 TEST_F(Editor, AutomationRedrawsOnlyTheKnobAndItsRoutingArrow) {
   const auto changeBy = [&](auto action) {
     const Picture before = editor.Shown();
