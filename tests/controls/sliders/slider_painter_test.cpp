@@ -222,6 +222,26 @@ TEST_F(SliderPainting, PressColoursAndWidensTheRailExceptOnAPauseStep) {
   EXPECT_TRUE(Picture().IsBlank(17, 82));
 }
 
+// Every level of a fader cap's light is scaled by the cap's brightness, so a black cap is black all
+// over, but for the 16 levels at the top of the upper face of the alternative cap.
+TEST_F(SliderPainting, BlackAltCapKeepsOnlyTheGlintOfItsUpperFace) {
+  look.HandleStyle = VSH_ClassicAlt;
+  look.HandleColor = clBlack;
+  look.HandleSize = 24;
+  look.HandleSizeAspect = 1;
+  const Specimen picture = Picture();
+  const auto brightest = [&](int top, int bottom) {
+    int level = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 10; x < 30; ++x) level = std::max<int>(level, picture.At(x, y).Red());
+    }
+    return level;
+  };
+  EXPECT_GE(brightest(46, 57), 10);
+  EXPECT_LE(brightest(46, 57), 16);
+  EXPECT_EQ(brightest(58, 68), 0);
+}
+
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
   slider.SetValue(0);
   EXPECT_FALSE(Picture().IsBlank(20, 112));
