@@ -32,6 +32,11 @@ void DrawLine(const KnobScene& scene, float from, float to, float halfWidth,
                  Opacity(scene));
 }
 
+// A stripe keeps the knob's own fill colour, whatever a press or the owner makes of the fill.
+TRendererColor StripeColor(const KnobScene& scene) {
+  return ToRenderer(scene.Look.FillColor).Opaque();
+}
+
 float HoleRadius(const KnobScene& scene, const PointerTrack& track) {
   return 0.14f * track.Length() * std::exp2(scene.Pose.Press / 2);
 }
@@ -54,7 +59,7 @@ void DrawBar(const KnobScene& scene, float from, float to, float width, const Li
 // A stripe that runs over the plateau, down the lip and over the edge.
 void DrawStripe(const KnobScene& scene, const PointerTrack& track) {
   const float width = scene.Pose.Size.X / 19.0f;
-  const TRendererColor color = ToRenderer(scene.Look.FillColor).Opaque();
+  const TRendererColor color = StripeColor(scene);
   const float tip = track.Along(1);
   DrawBar(scene, 0.5f * track.Start, 0.6f * track.Start, width, {color, {64, 128, 1}});
   DrawBar(scene, 0.6f * track.Start, 0.85f * tip, width, {color, {16, 16}});
@@ -101,7 +106,9 @@ void DrawOnGear(const KnobScene& scene, const PointerTrack& track) {
     }
     case VWP_ShortLine: return DrawLine(scene, track.Along(0.35f), track.Along(0.75f), line);
     case VWP_LongLine: return DrawLine(scene, track.Start, track.Along(1), line);
-    case VWP_LongLineVesko: return DrawLine(scene, track.Start, track.Along(1), 3 * line);
+    case VWP_LongLineVesko:
+      return scene.Pen.Line(scene.AtValue(track.Start), scene.AtValue(track.Along(1)),
+                            3 * line + 0.5f, StripeColor(scene), kBothTrimmed, Opacity(scene));
     case VWP_Hole: return DrawHole(scene, track.Along(0.5f), HoleRadius(scene, track));
   }
 }
