@@ -242,6 +242,24 @@ TEST_F(SliderPainting, BlackAltCapKeepsOnlyTheGlintOfItsUpperFace) {
   EXPECT_EQ(brightest(58, 68), 0);
 }
 
+// Whichever way the ticks point, the band between them reaches from the rail's side of the ruler
+// to their ends. Row 102 lies half way between a big tick and a small one.
+TEST_F(SliderPainting, InterFillRunsFromTheRailSideToTheTicksEnds) {
+  look.HandleStyle = VSH_None;
+  const struct {
+    TVectorSliderRulerStyle Style;
+    int Column;
+    bool Filled;
+  } cases[] = {{VSRU_InterFill, 15, true},
+               {VSRU_InterFill, 0, false},
+               {VSRU_InterFillIn, 15, true},
+               {VSRU_InterFillIn, 4, false}};
+  for (const auto& [style, column, filled] : cases) {
+    look.RulerStyle = style;
+    EXPECT_NE(Picture().IsBlank(column, 102), filled) << int{style} << ", column " << column;
+  }
+}
+
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
   slider.SetValue(0);
   EXPECT_FALSE(Picture().IsBlank(20, 112));
