@@ -32,6 +32,11 @@ void DrawLine(const KnobScene& scene, float from, float to, float halfWidth,
                  Opacity(scene));
 }
 
+// A stripe keeps the knob's own fill colour, whatever a press or the owner makes of the fill.
+TRendererColor StripeColor(const KnobScene& scene) {
+  return ToRenderer(scene.Look.FillColor).Opaque();
+}
+
 float HoleRadius(const KnobScene& scene, const PointerTrack& track) {
   return 0.14f * track.Length() * std::exp2(scene.Pose.Press / 2);
 }
@@ -54,7 +59,7 @@ void DrawBar(const KnobScene& scene, float from, float to, float width, const Li
 // A stripe that runs over the plateau, down the lip and over the edge.
 void DrawStripe(const KnobScene& scene, const PointerTrack& track) {
   const float width = scene.Pose.Size.X / 19.0f;
-  const TRendererColor color = ToRenderer(scene.Look.FillColor).Opaque();
+  const TRendererColor color = StripeColor(scene);
   const float tip = track.Along(1);
   DrawBar(scene, 0.5f * track.Start, 0.6f * track.Start, width, {color, {64, 128, 1}});
   DrawBar(scene, 0.6f * track.Start, 0.85f * tip, width, {color, {16, 16}});
@@ -68,6 +73,8 @@ void DrawOnCap(const KnobScene& scene, const PointerTrack& track) {
     case VWP_None: return;
     case VWP_Dot:
     case VWP_GlowDot: {
+      // Placed from the track's start, so that a bevelled cap, which starts it at its lip, keeps
+      // the dot on the lip instead of on the plateau inside it.
       const float radius = std::clamp(track.Length() / 16, line, 3 * line);
       return DrawDot(scene, track.Along(0.975f) - 1.5f * line - radius, radius, 4 * radius + 0.5f);
     }
@@ -101,7 +108,9 @@ void DrawOnGear(const KnobScene& scene, const PointerTrack& track) {
     }
     case VWP_ShortLine: return DrawLine(scene, track.Along(0.35f), track.Along(0.75f), line);
     case VWP_LongLine: return DrawLine(scene, track.Start, track.Along(1), line);
-    case VWP_LongLineVesko: return DrawLine(scene, track.Start, track.Along(1), 3 * line);
+    case VWP_LongLineVesko:
+      return scene.Pen.Line(scene.AtValue(track.Start), scene.AtValue(track.Along(1)),
+                            3 * line + 0.5f, StripeColor(scene), kBothTrimmed, Opacity(scene));
     case VWP_Hole: return DrawHole(scene, track.Along(0.5f), HoleRadius(scene, track));
   }
 }

@@ -187,6 +187,7 @@ void DrawBlockHandle(const HandleScene& scene, const std::optional<Capsule>& fil
   const Block block = ShapeBlock(scene);
   const bool horizontal = scene.Pose.Layout.Horizontal;
   const bool arrow = scene.Look.HandleStyle == VSH_PointUp;
+  // An arrow's shadow falls from its body, since a shadow below its empty margin would float.
   DrawShadow(scene, block, arrow ? ArrowBody(scene) : scene.Box);
   if (arrow) {
     DrawArrow(scene);

@@ -179,9 +179,11 @@ void DrawEnd(const HandleScene& scene, const FaderCap& cap, bool upper) {
   if (style == VSH_ClassicAlt) {
     const float hollow =
         std::max((face.Seam - face.Edge) * face.Inward - finish.PinchShare * face.Pinch, 1.0f);
+    LitColor light = scene.Lit(finish.Face);
+    // The glint at the top of the upper face is as bright on a dark cap as on a light one.
+    if (upper) light.Light.From = finish.Face.From;
     scene.Pen.SetFill(
-        RadialSpan{{face.Sides.Center(), face.Edge}, hollow, face.Sides.Width() / hollow},
-        scene.Lit(finish.Face));
+        RadialSpan{{face.Sides.Center(), face.Edge}, hollow, face.Sides.Width() / hollow}, light);
   } else if (style == VSH_ClassicChromed) {
     scene.Pen.SetFill(slope(face), ChromeFace(scene, upper));
   } else {

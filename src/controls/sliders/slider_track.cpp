@@ -184,14 +184,15 @@ void SliderPainter::RulerSide(const Side& side) const {
     return root + reach * std::abs(tick.Size) * (tick.IsBig() ? 1 : style.SmallTickLength);
   };
 
+  // The band between the ticks hugs the rail's side, whichever way they point.
   if (style.InterFill) {
     const auto at = [&](float column, const TRulerTick& tick) {
       return pose_.Layout.ToControl(TPointF{column, pose_.Layout.LineCenter(rowOf(tick))});
     };
     pen_.SetFill(MarkColor(false).WithAlpha(kInterFillAlpha));
-    pen_.Begin(at(root, pose_.Ticks.front()));
+    pen_.Begin(at(baseline, pose_.Ticks.front()));
     for (const TRulerTick& tick : pose_.Ticks) pen_.LineTo(at(tipOf(tick), tick));
-    pen_.LineTo(at(root, pose_.Ticks.back())).Fill();
+    pen_.LineTo(at(baseline, pose_.Ticks.back())).Fill();
   }
   for (const TRulerTick& tick : pose_.Ticks) {
     const float row = rowOf(tick);

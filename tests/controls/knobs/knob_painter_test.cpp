@@ -250,6 +250,24 @@ TEST_F(KnobPainting, PointerFollowsTheValueAndPauseMarksShowWhereItRests) {
   EXPECT_EQ(knob.GetRect_Outside(), knob.GetSizeRect());
 }
 
+// The stripe keeps the knob's fill colour, where the other pointers take on the pressed one.
+TEST_F(KnobPainting, StripeOnTheGearKeepsTheFillColourWhilePressed) {
+  constexpr TColor kGreen{0x00FF00};
+  look = {.RailStyle = VWR_None,
+          .GearStyle = VWG_Dented,
+          .GearTexture = VWGT_Plain,
+          .FillColor = kFill,
+          .FillPressedColor = kGreen,
+          .GearSize = 0.6f};
+  look.SetAngleGap(0.25f);
+  ShowPressed(knob, true);
+  for (const auto& [pointer, color] :
+       {std::pair{VWP_LongLine, kGreen}, {VWP_LongLineVesko, kFill}}) {
+    look.PointerStyle = pointer;
+    EXPECT_EQ(At(28, 135), color) << pointer;
+  }
+}
+
 TEST_F(KnobPainting, TeethAndNotchesShowOnlyWhilePressed) {
   look = {.RailStyle = VWR_None, .GearTexture = VWGT_Plain, .DentSize = 0.3f, .GearShadowSize = 0};
   const auto isRound = [&] {

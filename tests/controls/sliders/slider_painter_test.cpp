@@ -222,6 +222,44 @@ TEST_F(SliderPainting, PressColoursAndWidensTheRailExceptOnAPauseStep) {
   EXPECT_TRUE(Picture().IsBlank(17, 82));
 }
 
+// Every level of a fader cap's light is scaled by the cap's brightness, so a black cap is black all
+// over, but for the 16 levels at the top of the upper face of the alternative cap.
+TEST_F(SliderPainting, BlackAltCapKeepsOnlyTheGlintOfItsUpperFace) {
+  look.HandleStyle = VSH_ClassicAlt;
+  look.HandleColor = clBlack;
+  look.HandleSize = 24;
+  look.HandleSizeAspect = 1;
+  const Specimen picture = Picture();
+  const auto brightest = [&](int top, int bottom) {
+    int level = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 10; x < 30; ++x) level = std::max<int>(level, picture.At(x, y).Red());
+    }
+    return level;
+  };
+  EXPECT_GE(brightest(46, 57), 10);
+  EXPECT_LE(brightest(46, 57), 16);
+  EXPECT_EQ(brightest(58, 68), 0);
+}
+
+// Whichever way the ticks point, the band between them reaches from the rail's side of the ruler
+// to their ends. Row 102 lies half way between a big tick and a small one.
+TEST_F(SliderPainting, InterFillRunsFromTheRailSideToTheTicksEnds) {
+  look.HandleStyle = VSH_None;
+  const struct {
+    TVectorSliderRulerStyle Style;
+    int Column;
+    bool Filled;
+  } cases[] = {{VSRU_InterFill, 15, true},
+               {VSRU_InterFill, 0, false},
+               {VSRU_InterFillIn, 15, true},
+               {VSRU_InterFillIn, 4, false}};
+  for (const auto& [style, column, filled] : cases) {
+    look.RulerStyle = style;
+    EXPECT_NE(Picture().IsBlank(column, 102), filled) << int{style} << ", column " << column;
+  }
+}
+
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
   slider.SetValue(0);
   EXPECT_FALSE(Picture().IsBlank(20, 112));
