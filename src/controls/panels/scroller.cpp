@@ -152,6 +152,7 @@ void TQuickScroller::ChangeScale(int multiplier, int divisor) {
   const int arrowsWidth = MulDivInt(arrowsWidth_ - line, multiplier, divisor) + line;
   const Weak alive(this);
   TQuickBorderedControl::ChangeScale(multiplier, divisor);
+  // A vertical bar's length is its height, which the base class has already scaled.
   if (alive && options_.Has(nbArrowsOnly) && orientation_ == trHorizontal) {
     SetWidth(2 * arrowsWidth - line);
   }
@@ -160,6 +161,7 @@ void TQuickScroller::ChangeScale(int multiplier, int divisor) {
 
 int TQuickScroller::PageCount() const {
   if (pageSize_ == 0) return 1;
+  // The pages cover the range as it was given; the rubber band's room is no page.
   return Round(ScrollSpan{0, kMaxPages}.Limit(GivenRange().High / pageSize_)) + 1;
 }
 
@@ -200,6 +202,7 @@ void TQuickScroller::LayOutTrack() {
 }
 
 int TQuickScroller::NaturalKnobSize(int least) {
+  // A page's knob fills its square cell exactly, even below the least size, so it marks one page.
   if (options_.Has(nbPages) && !options_.Has(nbShowNumber)) return track_.PageCell;
   if (options_.Has(nbShowNumber)) {
     const ScrollSpan range = GivenRange();

@@ -85,6 +85,9 @@ TQuickScroller::Drag TQuickScroller::BeginDrag(const TMouseEvent& event, bool on
     return {.Mode = DragMode::NewSelection, .Anchor = PixelToPosition(pixel)};
   }
 
+  // Unless it centres the knob, the pointer keeps its distance to the pixel that it drags (the
+  // end edge's, else the knob's start), on the knob and on the track, so nothing jumps at the
+  // press.
   const int span = track_.KnobSize - 2 * Metrics().LineWidth;
   Drag drag{.Mode = onKnob ? KnobPartAt(event) : DragMode::Knob,
             .OnKnob = onKnob,

@@ -64,6 +64,7 @@ void TCustomVectorPanel::CreateScroller(Axis& axis) {
   bar.SetRange(0, axis.Max);
   bar.SetPosition(axis.Pos);
   bar.OnChange = [this, &bar](TComponent&) { ScrollerChanged(bar); };
+  // Its style alone decides whether it is see-through, on a see-through panel too.
   ConfigureScroller(axis);
   bar.SetParent(this);
 }
