@@ -43,6 +43,7 @@ bool ButtonFX::Step(TFXSpeed attack, TFXSpeed release, bool keepBlinking) {
 bool ButtonFX::StepLevel(int distance, bool keepBlinking) {
   level_ = std::clamp(target_ ? level_ + distance : level_ - distance, 0, kFullLevel);
   if (level_ != (target_ ? kFullLevel : 0)) return true;
+  // Any turn uses up a pending blink, or one left over from held blinking would end it lit.
   const bool turns = std::exchange(blinkPending_, false) || keepBlinking;
   if (turns) target_ = !target_;
   return turns;

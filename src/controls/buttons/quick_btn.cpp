@@ -130,6 +130,7 @@ void TCustomQuickBtn::StartFX(bool on, bool blink) {
   }
 }
 
+// A flash that nobody could see would only keep the animation timer running.
 void TCustomQuickBtn::StartFlash(float& flash) {
   if (FancyAnimations < kFlashAnimationLevel || !CanShowFX()) return;
   flash = 1;

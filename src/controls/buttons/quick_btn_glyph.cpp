@@ -117,7 +117,7 @@ void TCustomQuickBtn::TrimToGlyph() {
   const TRect glyph = Intersection(GlyphRect(GetSizeRect()), GetSizeRect());
   options_.Clear(tbTransparent);
   SetStyle(FS_Bitmap);
-  SetTransparent(Strip()->DrawMode == dmAlphaBlend);
+  SetTransparent(Strip()->DrawMode == dmAlphaBlend);  // what lies under a translucent glyph shows
   HotRect = HotRect.Offset(-glyph.Left, -glyph.Top);
   hotRectFrozen_ = true;
   SetBoundsKeepAlign(*this, Left() + glyph.Left, Top() + glyph.Top, glyph.Width(), glyph.Height());

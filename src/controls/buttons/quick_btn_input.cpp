@@ -122,6 +122,7 @@ bool TCustomQuickBtn::TakeAccelerator(const TMessage& message) {
   const auto character = static_cast<wchar_t>(message.WParam);
   const bool repeated = (HIWORD(message.LParam) & KF_REPEAT) != 0;
   if (AccelKey == kNoAccelKey || repeated || GetCapture() || character == 0) return false;
+  // A disabled button leaves its key to whoever else may take it.
   if (!Enabled() || (character != AccelKey && !IsAccel(character, Caption()))) return false;
 
   if (Options2.Has(tbStayDown)) {

@@ -75,6 +75,7 @@ void TCustomQuickBtn::ShowPopup(TPopupMenu* menu, TPopupAlign align, bool matchW
 
   FXWhen = FX_OnOver;
   FXBlink = blink;
+  // No hover change may follow for a pointer that is still over it, so it stays lit now.
   StartFX(hovered_);
   if (Parent()) SendMouseMoveAtCursor(*Parent());
 }

@@ -110,6 +110,8 @@ void TQuickLabel::FitToText() {
 
   const TTextFlags flags = (LayoutFlags() & TextFlags::KeepInside) | TextFlags::NoPrefix;
   const TextSize text = font.MeasureText(Caption(), flags | kTextWriteBack);
+  // Only a fitted height makes room for the engraving; added to a kept one, it would grow at
+  // every fit.
   const int engraving = options_.Has(loShowDisabled) ? kEngravingDown : 0;
   const int height = options_.Has(loAutoSize) ? text.Height + engraving : Height();
   const int growth = text.Width - Width();

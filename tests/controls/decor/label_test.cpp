@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "controls/decor/quick_label.h"
@@ -137,13 +139,20 @@ TEST_F(Label, TheParentShowsInTheRoundCornersOfItsPlate) {
       {QL_Square, false, false},       {QL_Rounded, true, true},       {QL_RoundedTop, true, false},
       {QL_RoundedBottom, false, true}, {QL_RoundedSubtle, true, true},
   };
-  stage.SetScale(2);
-  for (const auto& [style, roundTop, roundBottom] : cases) {
-    label.SetStyle(style);
-    const auto picture = stage.Render();
-    EXPECT_EQ(InkBox(*picture), label.BoundsRect());
-    EXPECT_EQ(ColorAt(*picture, 160, 80), roundTop ? ControlStage::kBackColor : kPlate);
-    EXPECT_EQ(ColorAt(*picture, 241, 139), roundBottom ? ControlStage::kBackColor : kPlate);
+  for (const int scale : {1, 2}) {
+    stage.SetScale(scale);
+    const TRect bounds = label.BoundsRect();
+    std::set<std::vector<std::uint32_t>> looks;
+    for (const auto& [style, roundTop, roundBottom] : cases) {
+      SCOPED_TRACE(testing::Message() << "style " << int{style} << " at scale " << scale);
+      label.SetStyle(style);
+      const auto picture = stage.Render();
+      EXPECT_EQ(InkBox(*picture), bounds);
+      // A round corner leaves at least part of its corner pixel to the parent.
+      EXPECT_NE(ColorAt(*picture, bounds.Left, bounds.Top) == kPlate, roundTop);
+      EXPECT_NE(ColorAt(*picture, bounds.Right - 1, bounds.Bottom - 1) == kPlate, roundBottom);
+      EXPECT_TRUE(looks.insert(ColorsOf(*picture)).second);
+    }
   }
 }
 
