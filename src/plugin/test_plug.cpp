@@ -68,7 +68,13 @@ void TTestPlug::SaveState(IStream& stream) const {
 }
 
 void TTestPlug::LoadState(IStream& stream) {
-  if (StateRecord record; ReadWhole(stream, record)) engine_.LoadState(record);
+  StateRecord record;
+  const std::span<std::byte> whole(record);
+  if (ReadWhole(stream, whole.first<kStateVersionSize>()) &&
+      IsReadableVersion(whole.first<kStateVersionSize>()) &&
+      ReadWhole(stream, whole.subspan<kStateVersionSize>())) {
+    engine_.LoadState(record);
+  }
 }
 
 void TTestPlug::QueryName(std::int32_t section, std::int32_t index, std::int32_t /*value*/,

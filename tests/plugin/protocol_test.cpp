@@ -138,6 +138,13 @@ TEST_F(Protocol, AShortOrFailingStreamChangesNothing) {
   FakeStream failing(offered);
   failing.ReadResult = STG_E_READFAULT;
   plugin.Load(failing);
+
+  // Nothing past the version of a record that is too old is read: the rest is the host's.
+  std::string old = offered + "the host's own data";
+  old[0] = 14;
+  FakeStream oldRecord(old);
+  plugin->PersistState(&oldRecord, false);
+  EXPECT_EQ(oldRecord.Position, 4u);
   EXPECT_EQ(plugin.State(), before);
 }
 

@@ -82,6 +82,8 @@ class DelayEngine {
   EngineEditor& editor_;
   Patch patch_ = InitialPatch();
   int shownBank_ = 0;
+  // Until the host says otherwise, so that blocks rendered before then still have true delay
+  // times and lines of a useful size. Longer blocks go in pieces either way.
   int sampleRate_ = TAudioRenderer::kReferenceRate;
   int maxBlock_ = 512;
   bool forcedOversampling_ = false;

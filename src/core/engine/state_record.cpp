@@ -80,12 +80,18 @@ StateRecord EncodeState(const Patch& patch) {
   return record;
 }
 
+bool IsReadableVersion(std::span<const std::byte, kStateVersionSize> version) {
+  std::int32_t number;
+  std::memcpy(&number, version.data(), sizeof number);
+  return number >= kOldestVersion;
+}
+
 std::optional<Patch> DecodeState(std::span<const std::byte> bytes) {
   if (bytes.size() < kStateSize) return std::nullopt;
   std::int32_t version = 0;
   Patch patch;
+  if (!IsReadableVersion(bytes.first<kStateVersionSize>())) return std::nullopt;
   Transfer(Reader{bytes}, version, patch);
-  if (version < kOldestVersion) return std::nullopt;
 
   if (version == kOldestVersion) {
     for (int bank = 0; bank < kBankCount; ++bank) {

@@ -17,6 +17,11 @@ using StateRecord = std::array<std::byte, kStateSize>;
 
 StateRecord EncodeState(const Patch& patch);
 
+// The record starts with its version. A reader stops after it when this says no, so that whatever
+// follows an old record in the host's stream is left unread.
+inline constexpr std::size_t kStateVersionSize = 4;
+bool IsReadableVersion(std::span<const std::byte, kStateVersionSize> version);
+
 // Nothing for a record that is cut short or too old; otherwise a patch with every value in range.
 // Bytes beyond the record are ignored.
 std::optional<Patch> DecodeState(std::span<const std::byte> bytes);
