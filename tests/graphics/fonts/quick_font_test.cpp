@@ -63,6 +63,18 @@ TEST(QuickFont, APresetBringsItsStyleButNoColour) {
   EXPECT_LT(copy.MeasureText(L"FILTER").Width, font.MeasureText(L"FILTER").Width);
 }
 
+TEST(QuickFont, AnEmptyNameKeepsTheFile) {
+  TQuickFont font;
+  font.SetName(L"P_QVGlyphs");
+  const std::wstring file = font.FilePath();
+  int changes = 0;
+  font.OnChange = [&](TQuickFont&) { ++changes; };
+  font.SetName(L"");
+  EXPECT_EQ(font.Name(), L"");
+  EXPECT_EQ(font.FilePath(), file);
+  EXPECT_EQ(changes, 0);
+}
+
 TEST(QuickFont, APresetReplacesItsNamesake) {
   for (const auto& [name, height] : {std::pair{L"P_Mine", 20.f}, {L"p_MINE", 30.f}}) {
     auto font = std::make_unique<TQuickFont>();
