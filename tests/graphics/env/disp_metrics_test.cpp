@@ -38,6 +38,22 @@ TEST(DispMetrics, ScalesInStepsAndDerivesLineWidths) {
   }
 }
 
+// Halves go down, so that a size never grows past what its scale allows.
+TEST(DispMetrics, RoundsScaledSizesWithHalvesDown) {
+  TDispMetrics metrics;
+  metrics.SetPPI(120, 144);
+  const struct {
+    float Size;
+    int Scaled, TrueScaled;
+  } cases[] = {{2, 2, 3}, {3, 3, 4}, {4, 5, 6}, {-2, -3, -3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    EXPECT_EQ(metrics.ScaleRound(c.Size), c.Scaled);
+    EXPECT_EQ(metrics.TrueScaleRound(c.Size), c.TrueScaled);
+    EXPECT_EQ(metrics.TrueScaleRoundEx(c.Size), c.TrueScaled);
+  }
+}
+
 class GuiSettings : public testing::Test {
  protected:
   ~GuiSettings() override {
@@ -96,6 +112,16 @@ TEST_F(GuiSettings, TheDesktopLimitsAllButTheRoundedScale) {
   EXPECT_EQ(MainDispMetrics.PPI, 240);
   EXPECT_EQ(PopupDispMetrics.PPI, 240);
   EXPECT_EQ(RoundedDispMetrics.PPI, 384);
+}
+
+TEST_F(GuiSettings, TheRoundedScaleIsTheNearestWholeOne) {
+  const struct {
+    int Main, Rounded, PPI;
+  } cases[] = {{120, 0, 96}, {144, 0, 192}, {96, 200, 192}, {216, 95, 192}, {96, 300, 288}};
+  for (const auto& c : cases) {
+    ApplyGuiScaling({.Main = c.Main, .Rounded = c.Rounded});
+    EXPECT_EQ(RoundedDispMetrics.PPI, c.PPI) << c.Main << " " << c.Rounded;
+  }
 }
 
 TEST_F(GuiSettings, TheTrueResolutionIsTheMonitorsOrElseTheMainOne) {
