@@ -149,6 +149,13 @@ TEST(QuickFont, MeasuresFromTheOriginWhateverThePlacement) {
   EXPECT_EQ(extent.Height, 16);
   EXPECT_EQ(font.MeasureTextExtent(L"-", TextFlags::ReturnInk).Width, 8);
   EXPECT_EQ(font.MeasureTextExtent(L"-", TextFlags::ReturnInk, true).Width, 12);
+
+  // Whole pixels are rounded up, so that the text fits in the width given.
+  font.SetHinting(QFH_None);
+  font.SetAspect(1.275f);
+  const TextExtent exact = font.MeasureTextExtent(L"-", TextFlags::ReturnInk, true);
+  EXPECT_NEAR(exact.Width, 12 * 1.275, 1e-4);
+  EXPECT_EQ(font.MeasureText(L"-", TextFlags::ReturnInk).Width, 16);
 }
 
 }  // namespace
