@@ -149,5 +149,28 @@ TEST_F(GuiSettings, MenusHearOnlyOfANewAnimationLevel) {
   EXPECT_EQ(calls, 1);
 }
 
+// The menu look follows every call, the cursors only a new device that they are not kept for.
+TEST_F(GuiSettings, ANewInputDeviceRebuildsTheCursorsUnlessTheyAreKept) {
+  static int cursors, menus;
+  cursors = menus = 0;
+  const ScopedValue device(InputDeviceType, InputDevice::Mouse);
+  const ScopedValue events(SettingsEvents, {.OnCursorsChange = [] { ++cursors; },
+                                            .OnMenuDefaultsChange = [] { ++menus; }});
+  const struct {
+    InputDevice Type;
+    bool Keep;
+    int Cursors;
+  } calls[] = {{InputDevice::Touch, true, 0},
+               {InputDevice::Touch, false, 0},
+               {InputDevice::Pen, false, 1},
+               {InputDevice::Pen, false, 1}};
+  for (const auto& [type, keep, rebuilt] : calls) {
+    SetInputDeviceType(type, keep);
+    EXPECT_EQ(InputDeviceType, type);
+    EXPECT_EQ(cursors, rebuilt);
+  }
+  EXPECT_EQ(menus, 4);
+}
+
 }  // namespace
 }  // namespace tidewell
