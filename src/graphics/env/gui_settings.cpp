@@ -106,6 +106,7 @@ void ReadHighVisibility() { HighVisibility = ReadSetting(L"High Visibility", Hig
 
 void InitDispMetrics() {
   MonitorTruePPI = MeasureMonitorPPI();
+  // This scales every context, so no provisional scaling from the screen alone is needed first.
   ReadGuiSettings();
 }
 

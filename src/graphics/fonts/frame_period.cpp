@@ -18,6 +18,7 @@ int WholeMs(double ms) { return Round(ms - kAlmostHalfDouble); }
 // 0 when it is of no use.
 int CompositorPeriod(int frames, const DisplayTiming& timing) {
   if (timing.CompositorNumerator == 0) return 0;
+  // In double precision: rates given in millionths of a hertz would overflow a 32-bit product.
   int period = WholeMs(frames * 1000.0 * timing.CompositorDenominator / timing.CompositorNumerator);
   if (period <= 0) return 0;
   while (period < kShortestFrameMs * frames) period *= 2;

@@ -129,6 +129,8 @@ void TQuickFont::SetName(std::wstring_view name) {
 bool TQuickFont::IsParamsStored() const { return !FindFontPreset(name_); }
 
 void TQuickFont::SetFile(std::wstring_view fileName) {
+  // An empty name names no file: the font keeps drawing with the one it has.
+  if (fileName.empty()) return;
   SetParam(filePath_, ResolveFontFile(fileName));
 }
 

@@ -38,6 +38,22 @@ TEST(DispMetrics, ScalesInStepsAndDerivesLineWidths) {
   }
 }
 
+// Halves go down, so that a size never grows past what its scale allows.
+TEST(DispMetrics, RoundsScaledSizesWithHalvesDown) {
+  TDispMetrics metrics;
+  metrics.SetPPI(120, 144);
+  const struct {
+    float Size;
+    int Scaled, TrueScaled;
+  } cases[] = {{2, 2, 3}, {3, 3, 4}, {4, 5, 6}, {-2, -3, -3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    EXPECT_EQ(metrics.ScaleRound(c.Size), c.Scaled);
+    EXPECT_EQ(metrics.TrueScaleRound(c.Size), c.TrueScaled);
+    EXPECT_EQ(metrics.TrueScaleRoundEx(c.Size), c.TrueScaled);
+  }
+}
+
 class GuiSettings : public testing::Test {
  protected:
   ~GuiSettings() override {
@@ -98,6 +114,16 @@ TEST_F(GuiSettings, TheDesktopLimitsAllButTheRoundedScale) {
   EXPECT_EQ(RoundedDispMetrics.PPI, 384);
 }
 
+TEST_F(GuiSettings, TheRoundedScaleIsTheNearestWholeOne) {
+  const struct {
+    int Main, Rounded, PPI;
+  } cases[] = {{120, 0, 96}, {144, 0, 192}, {96, 200, 192}, {216, 95, 192}, {96, 300, 288}};
+  for (const auto& c : cases) {
+    ApplyGuiScaling({.Main = c.Main, .Rounded = c.Rounded});
+    EXPECT_EQ(RoundedDispMetrics.PPI, c.PPI) << c.Main << " " << c.Rounded;
+  }
+}
+
 TEST_F(GuiSettings, TheTrueResolutionIsTheMonitorsOrElseTheMainOne) {
   static UINT rawDpi;
   const ScopedValue monitor(OptionalFunctions.GetDpiForMonitor,
@@ -121,6 +147,29 @@ TEST_F(GuiSettings, MenusHearOnlyOfANewAnimationLevel) {
   EXPECT_EQ(calls, 0);
   SetFancyAnimations(FancyAnimations + 1);
   EXPECT_EQ(calls, 1);
+}
+
+// The menu look follows every call, the cursors only a new device that they are not kept for.
+TEST_F(GuiSettings, ANewInputDeviceRebuildsTheCursorsUnlessTheyAreKept) {
+  static int cursors, menus;
+  cursors = menus = 0;
+  const ScopedValue device(InputDeviceType, InputDevice::Mouse);
+  const ScopedValue events(SettingsEvents, {.OnCursorsChange = [] { ++cursors; },
+                                            .OnMenuDefaultsChange = [] { ++menus; }});
+  const struct {
+    InputDevice Type;
+    bool Keep;
+    int Cursors;
+  } calls[] = {{InputDevice::Touch, true, 0},
+               {InputDevice::Touch, false, 0},
+               {InputDevice::Pen, false, 1},
+               {InputDevice::Pen, false, 1}};
+  for (const auto& [type, keep, rebuilt] : calls) {
+    SetInputDeviceType(type, keep);
+    EXPECT_EQ(InputDeviceType, type);
+    EXPECT_EQ(cursors, rebuilt);
+  }
+  EXPECT_EQ(menus, 4);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "graphics/fonts/font_files.h"
 
+#include <cstdint>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "core/base/paths.h"
 #include "graphics/fonts/font_presets.h"
 #include "support/private_registry.h"
 #include "support/temp_folder.h"
@@ -113,6 +115,60 @@ TEST_F(FontFilesTest, PresetsPreferTheSystemsInterfaceFace) {
   EXPECT_EQ(FindFontPreset(L"P_Large")->Aspect(), 1);
   EXPECT_EQ(FindFontPreset(L"P_NormalLight")->FilePath(), light);
   EXPECT_EQ(FindFontPreset(L"P_NormalLight")->Weight(), 0);
+}
+
+// Without the system's interface face the presets imitate it with the faces that we ship.
+TEST_F(FontFilesTest, PresetsMakeDoWithTheShippedFaces) {
+  DoneQuickFonts();
+  AddFontFolder(folder_.Path().wstring());
+  InitQuickFonts();
+  constexpr wchar_t kOpenSans[] = L"OpenSans-Regular.ttf";
+  const struct {
+    const wchar_t* Name;
+    const wchar_t* File;
+    float Height, Weight;
+    double XSpacing;
+    float Aspect = 1, Sharpness = 1;
+    TQFFilter Filter = QFF_Default;
+    TQFHinting Hinting = QFH_Default;
+    std::uint32_t Options = 0;
+  } presets[] = {
+      {L"P_SmallBold", kOpenSans, 9, 0.65f, 0.6499999761581421},
+      {L"P_Small", kOpenSans, 9, 0.1f, 0.3},
+      {L"P_Tiny", L"tahoma.ttf", 7, 0.7f, 1.7, 0.8f, 1.5f},
+      {L"P_Tiny2", L"tahoma.ttf", 7, 0.7f, 1.7, 0.9f, 1.5f},
+      {L"P_Normal", kOpenSans, 11, -0.075f, 0, 0.96f},
+      {L"P_NormalLight", kOpenSans, 11, -0.2f, -0.20000000298023224, 0.96f},
+      {L"P_NormalBold", kOpenSans, 11, 0.5f, 0.5, 0.96f},
+      {L"P_Large", kOpenSans, 13, -0.075f, 0, 0.96f},
+      {L"P_LargeBold", kOpenSans, 13, 0.5f, 0.5, 0.96f},
+      {L"P_TitleBar", kOpenSans, 11, 0.5f, 0.5, 0.96f},
+      {L"P_LargeTitleBar", kOpenSans, 13, 0.5f, 0.5, 0.96f},
+      {L"P_DigitWheel", L"OpenSans-CondLight.ttf", 18, 0.2f, 0.20000000298023224},
+      {L"P_Monospaced", L"lucon.ttf", 11, 0, 0},
+      {L"P_QVGlyphs", L"QVGlyphsEx.qvfont", 16, 0, 0, 1, 1, QFF_Sharper, QFH_Internal, 0x20},
+      {L"P_WebSymbols", L"WebSymbols-Regular.otf", 16, 0, 0, 1, 1, QFF_Sharper, QFH_Internal,
+       0x120},
+  };
+  for (const auto& preset : presets) {
+    SCOPED_TRACE(preset.Name);
+    const TQuickFont* font = FindFontPreset(preset.Name);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->Name(), preset.Name);
+    EXPECT_EQ(FileNameOf(font->FilePath()), preset.File);
+    EXPECT_EQ(font->Height(), preset.Height);
+    EXPECT_EQ(font->Weight(), preset.Weight);
+    EXPECT_EQ(font->XSpacing(), preset.XSpacing);
+    EXPECT_EQ(font->Aspect(), preset.Aspect);
+    EXPECT_EQ(font->Sharpness(), preset.Sharpness);
+    EXPECT_EQ(font->Filter(), preset.Filter);
+    EXPECT_EQ(font->Hinting(), preset.Hinting);
+    EXPECT_EQ(font->Options().Bits(), preset.Options);
+    EXPECT_EQ(font->WeightAspect(), 0);
+    EXPECT_EQ(font->Italic(), 0);
+    EXPECT_EQ(font->YSpacing(), 1);
+    EXPECT_EQ(font->MaxXSpacing(), 8);
+  }
 }
 
 }  // namespace

@@ -63,6 +63,18 @@ TEST(QuickFont, APresetBringsItsStyleButNoColour) {
   EXPECT_LT(copy.MeasureText(L"FILTER").Width, font.MeasureText(L"FILTER").Width);
 }
 
+TEST(QuickFont, AnEmptyNameKeepsTheFile) {
+  TQuickFont font;
+  font.SetName(L"P_QVGlyphs");
+  const std::wstring file = font.FilePath();
+  int changes = 0;
+  font.OnChange = [&](TQuickFont&) { ++changes; };
+  font.SetName(L"");
+  EXPECT_EQ(font.Name(), L"");
+  EXPECT_EQ(font.FilePath(), file);
+  EXPECT_EQ(changes, 0);
+}
+
 TEST(QuickFont, APresetReplacesItsNamesake) {
   for (const auto& [name, height] : {std::pair{L"P_Mine", 20.f}, {L"p_MINE", 30.f}}) {
     auto font = std::make_unique<TQuickFont>();
@@ -137,6 +149,13 @@ TEST(QuickFont, MeasuresFromTheOriginWhateverThePlacement) {
   EXPECT_EQ(extent.Height, 16);
   EXPECT_EQ(font.MeasureTextExtent(L"-", TextFlags::ReturnInk).Width, 8);
   EXPECT_EQ(font.MeasureTextExtent(L"-", TextFlags::ReturnInk, true).Width, 12);
+
+  // Whole pixels are rounded up, so that the text fits in the width given.
+  font.SetHinting(QFH_None);
+  font.SetAspect(1.275f);
+  const TextExtent exact = font.MeasureTextExtent(L"-", TextFlags::ReturnInk, true);
+  EXPECT_NEAR(exact.Width, 12 * 1.275, 1e-4);
+  EXPECT_EQ(font.MeasureText(L"-", TextFlags::ReturnInk).Width, 16);
 }
 
 }  // namespace
