@@ -37,6 +37,7 @@ void FreeAnimService() {
 TSharedAnimTimer* AcquireAnimService() {
   if (!timer) {
     timer = AcquireSharedAnimTimer();
+    // It comes with a period of its own; the factors so far were worked out with the stored one.
     if (timer) timer->SetRate(framePeriod);
   }
   return timer;

@@ -58,6 +58,7 @@ void InvalidateGraphicRect(TControl& control, const TRect& rect) {
 
 void InvalidateQuickWinRect(TWinControl& window, const TRect& rect) {
   if (!window.HandleAllocated()) return;
+  // With no root around it, a window without a buffer of its own paints itself.
   if (IsParentPainted(window) && FindPaintRoot(window).Window != &window) {
     return InvalidateInParent(window, rect);
   }
@@ -73,6 +74,8 @@ void InvalidateQuickWindowRect(TWinControl& window, const TRect& rect) {
 void SetPaintAlpha(TControl& control, int alpha) {
   const int before = std::exchange(control.FPaintAlpha, alpha);
   if (before == alpha) return;
+  // Only the opaque threshold shapes the lists: a control at 0 keeps its entry and is skipped when
+  // painting. A window's opacity also decides whether its children hide what lies under it.
   const bool hidesOthers = control.ControlStyle.HasAny({csOpaque, csAcceptsControls});
   if ((before >= TControl::kOpaqueAlpha) != (alpha >= TControl::kOpaqueAlpha) &&
       (hidesOthers || control.AsWinControl())) {

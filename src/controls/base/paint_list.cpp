@@ -70,6 +70,8 @@ class ListBuilder {
     if (!RectIsEmpty(opaque)) remaining_.Subtract(Region(opaque));
   }
 
+  // A window is listed whether or not it has a handle yet, so that a tree can be painted into a
+  // bitmap before it is shown.
   void AddWindow(TWinControl& child) {
     const TRect rect = Shows(child) ? Intersection(OutsideInParent(child), box_) : TRect{};
     if (IsParentPainted(child)) {

@@ -176,6 +176,7 @@ void PaintEntry(const TPaintEntry& entry, Surface surface) {
   if (!(entry.Shape ? scope.Clip(*entry.Shape) : scope.Clip(entry.Rect))) return;
   scope.MoveOrigin(entry.Offset);
 
+  // Each piece keeps the entry's role, so that an overlay painted piecewise is still an overlay.
   const PaintRole role = entry.Role;
   const auto paint = [&] { PaintControlBuffered(*control, role, surface); };
   role == PaintRole::Window ? paint() : ForEachClipRect(*control, surface, paint);

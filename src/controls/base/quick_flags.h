@@ -6,7 +6,8 @@
 
 namespace tidewell {
 
-// How a control is painted, and how it takes input.
+// How a control is painted, and how it takes input. 0x100 stays unused: forms are built in code, so
+// nothing is hit-tested at design time.
 enum TQuickFlag : std::uint32_t {
   qfNoFlicker = 0x1,         // paints into a bitmap also where no paint root supplies one
   qfPerClipRect = 0x2,       // is painted once for each rectangle of a ragged area

@@ -38,6 +38,7 @@ void TQuickWinControl::WndProc(TMessage& message) {
   switch (message.Msg) {
     case WM_WINDOWPOSCHANGED: return WindowMoved(message);
     case WM_WINDOWPOSCHANGING:
+      // What shows through a transparent window belongs to its old place, not to its new one.
       if (auto* pos = message.Pointer<WINDOWPOS>(); pos && Transparent()) {
         pos->flags |= SWP_NOCOPYBITS;
       }

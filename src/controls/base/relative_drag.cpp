@@ -52,7 +52,7 @@ TRect CursorRoomAt(TPoint position) {
 }
 
 int Wrap(int position, int low, int high) {
-  if (low >= high) return position;
+  if (low >= high) return position;  // a screen within the edge distance leaves no room to wrap
   if (position < low) return position + (high - low);
   return position > high ? position - (high - low) : position;
 }

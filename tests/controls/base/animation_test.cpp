@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
+#include "support/private_registry.h"
 #include "swatches.h"
 
 namespace tidewell {
@@ -40,6 +42,32 @@ TEST(Animation, OnlyANewCallbackRunsAtOnce) {
   EXPECT_EQ(counter.Frames, 7);
   EXPECT_TRUE(UnregisterAnimCallback(tick));
   EXPECT_FALSE(UnregisterAnimCallback(tick));
+}
+
+int fadeModeUpdates = 0;
+
+TEST(ControlSettings, PassOnOnlyChangesAndReadTheWishForHighVisibility) {
+  const ScopedValue count(SettingsEvents.OnMenuFadeChange, [] { ++fadeModeUpdates; });
+  const ScopedValue level(FancyAnimations, 2);
+  const ScopedValue transparency(MenuTransparency, true);
+  SetFancyAnimations(2);
+  EXPECT_EQ(fadeModeUpdates, 0);
+  SetFancyAnimations(0);
+  EXPECT_EQ(FancyAnimations, 0);
+  EXPECT_EQ(fadeModeUpdates, 1);
+  SetMenuTransparency(false);
+  EXPECT_FALSE(MenuTransparency);
+  EXPECT_EQ(fadeModeUpdates, 2);
+
+  const PrivateRegistry registry;
+  const ScopedValue wish(HighVisibility, true);
+  ReadHighVisibility();  // nothing stored: the wish stands
+  EXPECT_TRUE(HighVisibility);
+  for (const auto& [stored, wished] : {std::pair{0, false}, {7, true}}) {
+    registry.Set(L"Software\\Halvorn\\Shared\\General", L"High Visibility", stored);
+    ReadHighVisibility();
+    EXPECT_EQ(HighVisibility, wished) << stored;
+  }
 }
 
 TEST(ShowDisabled, FadesOutAndBackFromWhereItIs) {

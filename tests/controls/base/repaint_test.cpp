@@ -33,6 +33,15 @@ class Repaint : public testing::Test {
     return testing::AssertionSuccess();
   }
 
+  // What the window holds now, before anything waiting is repainted.
+  TColor HeldAt(int x, int y) {
+    const HWND top = GetAncestor(stage.Handle(), GA_ROOT);
+    const HDC dc = GetDCEx(top, nullptr, DCX_CACHE);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    ReleaseDC(top, dc);
+    return TColor{pixel};
+  }
+
   ControlStage stage;
 };
 
@@ -159,6 +168,11 @@ TEST_F(Repaint, ScrollingMovesPixelsChildrenAndWhatWasPending) {
   EXPECT_TRUE(ScreenIsUpToDate());
 
   scroll(ScrollFlag::Repaint);
+  EXPECT_EQ(stage.PendingArea(), (TRect{20, 20, 110, 100}));
+  // All of it waits for a repaint already, so keeping what is pending moves no pixel.
+  EXPECT_EQ(HeldAt(35, 40), clBlack);
+  ScrollQuickWindow(window, {0, 0, 90, 80}, 0, -7, ScrollFlag::KeepPending);
+  EXPECT_EQ(HeldAt(35, 40), clBlack);
   EXPECT_EQ(stage.PendingArea(), (TRect{20, 20, 110, 100}));
   EXPECT_TRUE(ScreenIsUpToDate());
   EXPECT_EQ(swatch.Top(), 9);
