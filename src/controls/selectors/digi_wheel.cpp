@@ -61,6 +61,7 @@ void TVectorDigiWheel::WheelStep(int amount) {
   SetValue(ClampToRange(Value() + Sign(amount) * values), true);
 }
 
+// wwNoPress only keeps a press from starting, so that one already under way can still end.
 void TVectorDigiWheel::SetPressed(bool pressed) {
   if (pressed == Pressed() || (pressed && Options().Has(wwNoPress))) return;
   TCustomWheel::SetPressed(pressed);

@@ -129,8 +129,10 @@ void TCustomWheel::EndPress(TShiftState shift) {
   const bool notifies = IsRepeating() || OwesRelease();
   EndRelativeDragOf(*this);
   StopAutoRepeatFor(this);
-  if (IsRepeating()) repeatAmount_ = 0;
+  // The pointer is still over the zone that it held, which keeps its arrow; an extra button's goes.
+  if (dragState_ == DragState::ButtonRepeat) repeatAmount_ = 0;
   UpdateZoneCursor();
+  if (dragState_ == DragState::ZoneRepeat) repeatAmount_ = 0;
 
   if (GetPauseStepMode() == PauseStepMode::Inactive) RepaintValue();
   pausesOff_ = false;

@@ -52,6 +52,7 @@ void TCustomWheel::TouchMove(TTouchPoint& point) {
   const double gain = kPerTouchPixel / Metrics().TrueScale;
   Movement movement =
       AlongDragAxis((point.Position.X - previous.X) * gain, (previous.Y - point.Position.Y) * gain);
+  // Straying is measured across the drag's axis, as for a pen: vertically on a horizontal wheel.
   if (const auto offset = point.GetDelta()) {
     movement.Main *= SidewaysSlowDown(AlongDragAxis(offset->X, -offset->Y).Side, kHalvingDistance);
   }

@@ -6,6 +6,7 @@
 #include "core/base/rect.h"
 #include "graphics/env/windows_helpers.h"
 #include "support/pictures.h"
+#include "support/repeat_steps.h"
 #include "support/selector_stage.h"
 #include "support/specimen.h"
 
@@ -46,8 +47,11 @@ TEST_F(DigiWheel, DragsWheelsAndStepsByOnes) {
   wheel.MoveSpeed = 2;
   PointAt({30, 3});
   Send(WM_LBUTTONDOWN, {30, 3});
+  EXPECT_EQ(RepeatInterval(), 240);  // as slow as a small range's, though this one is large
+  StepRepeat();
+  EXPECT_EQ(RepeatInterval(), 60);
   Send(WM_LBUTTONUP, {30, 3});
-  EXPECT_EQ(Events(), "7 .");
+  EXPECT_EQ(Events(), "7 8 .");
 }
 
 TEST_F(DigiWheel, TakesDigitsOnlyWhileHeld) {

@@ -36,6 +36,7 @@ TEST_F(WheelRepeat, AnExtraButtonStepsAtOnceAndThenByTheClock) {
     EXPECT_EQ(RepeatInterval(), 0);
     EXPECT_EQ(Events(), ".");
     EXPECT_TRUE(CursorIsShown());
+    EXPECT_EQ(wheel.Cursor(), crDefault);
   }
 }
 
@@ -63,6 +64,7 @@ TEST_F(WheelRepeat, TheOuterEighthsAreIncrementZones) {
     Send(WM_LBUTTONDOWN, {24, at.Y});
     Send(WM_LBUTTONUP, {24, at.Y});
     EXPECT_EQ(wheel.Value(), 50 + at.Step) << at.Y;
+    EXPECT_EQ(wheel.Cursor(), at.Cursor) << at.Y;
   }
 
   PointAt({24, 2});
