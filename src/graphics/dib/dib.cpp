@@ -16,6 +16,8 @@ TDIB::TDIB(int width, int height, int bitCount, Storage storage) {
   PaletteModified = true;
 }
 
+// Takes the source's colour table and 16-bit format as well, or copied indices would lose their
+// colours.
 TDIB::TDIB(const TDIB& source, bool copyPixels) {
   if (source.width_ == 0) return;
   SetImage(TDIBSharedImage::NewImage({source.width_, source.height_, source.bitCount_,

@@ -214,6 +214,7 @@ void TDIB::RescaleUniform(double factor, Flags<RescaleFlag> flags) {
 }
 
 void TDIB::SetDPI(int dpi, Flags<RescaleFlag> flags) {
+  // Raised first, so that asking for less than the least resolution leaves the pixels alone.
   dpi = std::max(dpi, kBaseDPI);
   if (dpi == dpi_) return;
   const double factor = static_cast<double>(dpi) / dpi_;

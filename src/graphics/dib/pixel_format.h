@@ -29,6 +29,7 @@ constexpr std::uint32_t ShiftLeft(std::uint32_t value, int by) {
 }
 
 // Repeats the top `bits` of a byte through the rest of it, so that the highest level becomes 255.
+// A single shift by the lost bits would lay the value over itself and bunch the levels unevenly.
 constexpr unsigned RepeatHighBits(unsigned byte, int bits) {
   for (; bits > 0 && bits < 8; bits *= 2) byte |= byte >> bits;
   return byte;
