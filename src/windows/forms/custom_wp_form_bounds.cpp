@@ -55,12 +55,14 @@ void TCustomWPForm::StoreWindowBorder(const TMargins& border) {
   if (alive) RestoreSize = restoreSize;
 }
 
+// What the client area loses, the window gains; a docked child form's client area loses nothing.
 void TCustomWPForm::SetWindowBorder(const TMargins& border) {
   const Weak alive(this);
-  const TPoint before = FrameSize();
+  const TRect before = ClientRect();
   StoreWindowBorder(border);
   if (!alive || Maximized() || IsRescaling()) return;
-  const TPoint growth = FrameSize() - before;
+  const TRect after = ClientRect();
+  const TPoint growth{before.Width() - after.Width(), before.Height() - after.Height()};
   SetBounds(Left() - growth.X / 2, Top() - growth.Y / 2, Width() + growth.X, Height() + growth.Y);
 }
 

@@ -212,6 +212,8 @@ TEST(SkinnedChildForm, LeavesItsPlaceAndItsFrameToADockSite) {
   form.SetLeft(900);
   EXPECT_EQ(form.Left(), 900);
   EXPECT_EQ(form.ClientRect(), form.GetSizeRect());
+  form.SetWindowBorder(AllSides(6));
+  EXPECT_EQ(form.BoundsRect(), TRect::Sized(900, kBounds.Top, kBounds.Width(), kBounds.Height()));
 }
 
 TEST(SkinnedChildForm, TakesItsParentForTheDesktop) {
