@@ -156,6 +156,7 @@ void TCustomWPForm::PositionChanged(TMessage& message) {
   TCustomForm::WndProc(message);
   if (!alive) return;
   if (moved) InvalidateControl();
+  // A minimized window has no client area, and would make nothing its restore size.
   if (!IsIconic(WindowHandle())) SaveRestoreSize();
 }
 
@@ -178,6 +179,7 @@ void TCustomWPForm::ChangeScale(int multiplier, int divisor) {
   ScaleRect(border, multiplier, divisor);
   SetMinMax(limits);
   CaptionSize = {scaled(captionSize.X), scaled(captionSize.Y)};
+  // A captionized form saves no new one, and must unfold to its old size at the new scale.
   RestoreSize = {scaled(RestoreSize.X), scaled(RestoreSize.Y)};
   SnapBuffer = scaled(SnapBuffer);
 
