@@ -160,6 +160,21 @@ TEST_F(SkinnedForm, RescalesInPlaceBeyondItsOldLimits) {
   EXPECT_EQ(ShownAt(form, 59, 59), child.Color());
 }
 
+TEST_F(SkinnedForm, ItsPaintFlagsDecideItsWindowStyles) {
+  const auto styles = [&] {
+    return std::pair{GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT,
+                     GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CLIPCHILDREN};
+  };
+  EXPECT_EQ(form.QuickFlags().Bits(), 0x211u);
+  EXPECT_EQ(styles(), std::pair(0L, 0L));
+  const TQuickFlags flags = form.QuickFlags();
+  form.SetPaintFlags(flags.Without({qfSolid, qfOwnBuffer}));
+  EXPECT_EQ(form.Canvas().QuickFlags, flags.Without({qfSolid, qfOwnBuffer}));
+  EXPECT_EQ(styles(), std::pair(long{WS_EX_TRANSPARENT}, long{WS_CLIPCHILDREN}));
+  form.SetPaintFlags(flags);
+  EXPECT_EQ(styles(), std::pair(0L, 0L));
+}
+
 TEST_F(SkinnedForm, CanAppearAndRiseWithoutTakingTheActivation) {
   TCustomWPForm popup;
   int shows = 0;
