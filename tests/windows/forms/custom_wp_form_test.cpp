@@ -160,6 +160,22 @@ TEST_F(SkinnedForm, RescalesInPlaceBeyondItsOldLimits) {
   EXPECT_EQ(ShownAt(form, 59, 59), child.Color());
 }
 
+// A click on a window that a modal form has disabled must not leave the cursor that it came with.
+TEST_F(SkinnedForm, ShowsTheArrowOverWhatAModalFormBlocks) {
+  const HostWindow elsewhere;
+  const auto blockedOver = [&](HWND window) {
+    ::SetCursor(Screen().CursorHandle(crHourGlass));
+    const LRESULT answer = form.Perform(WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                                        MAKELPARAM(HTERROR, WM_LBUTTONDOWN));
+    return answer && GetCursor() == Screen().CursorHandle(crDefault);
+  };
+  EXPECT_TRUE(blockedOver(form.Handle()));
+  EXPECT_FALSE(blockedOver(elsewhere.Handle()));
+  Application().ModalStarted();
+  EXPECT_TRUE(blockedOver(elsewhere.Handle()));
+  Application().ModalFinished();
+}
+
 TEST_F(SkinnedForm, ItsPaintFlagsDecideItsWindowStyles) {
   const auto styles = [&] {
     return std::pair{GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT,
