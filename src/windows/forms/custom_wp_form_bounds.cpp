@@ -60,6 +60,7 @@ void TCustomWPForm::SetWindowBorder(const TMargins& border) {
   const Weak alive(this);
   const TRect before = ClientRect();
   StoreWindowBorder(border);
+  // A maximized form has no frame in effect, and its placement keeps the size to return to.
   if (!alive || Maximized() || IsRescaling()) return;
   const TRect after = ClientRect();
   const TPoint growth{before.Width() - after.Width(), before.Height() - after.Height()};
