@@ -55,12 +55,15 @@ void TCustomWPForm::StoreWindowBorder(const TMargins& border) {
   if (alive) RestoreSize = restoreSize;
 }
 
+// What the client area loses, the window gains; a docked child form's client area loses nothing.
 void TCustomWPForm::SetWindowBorder(const TMargins& border) {
   const Weak alive(this);
-  const TPoint before = FrameSize();
+  const TRect before = ClientRect();
   StoreWindowBorder(border);
+  // A maximized form has no frame in effect, and its placement keeps the size to return to.
   if (!alive || Maximized() || IsRescaling()) return;
-  const TPoint growth = FrameSize() - before;
+  const TRect after = ClientRect();
+  const TPoint growth{before.Width() - after.Width(), before.Height() - after.Height()};
   SetBounds(Left() - growth.X / 2, Top() - growth.Y / 2, Width() + growth.X, Height() + growth.Y);
 }
 
@@ -154,6 +157,7 @@ void TCustomWPForm::PositionChanged(TMessage& message) {
   TCustomForm::WndProc(message);
   if (!alive) return;
   if (moved) InvalidateControl();
+  // A minimized window has no client area, and would make nothing its restore size.
   if (!IsIconic(WindowHandle())) SaveRestoreSize();
 }
 
@@ -176,6 +180,7 @@ void TCustomWPForm::ChangeScale(int multiplier, int divisor) {
   ScaleRect(border, multiplier, divisor);
   SetMinMax(limits);
   CaptionSize = {scaled(captionSize.X), scaled(captionSize.Y)};
+  // A captionized form saves no new one, and must unfold to its old size at the new scale.
   RestoreSize = {scaled(RestoreSize.X), scaled(RestoreSize.Y)};
   SnapBuffer = scaled(SnapBuffer);
 

@@ -30,7 +30,8 @@ int NearestOnGrid(int length, int base, int grid) {
   return base + std::max((length - base + grid / 2) / grid * grid, 0);
 }
 
-// The forms that share a parent, or the desktop, with this one.
+// The forms that share a parent, or the desktop, with this one. A child form's siblings need not be
+// owned by the application, but they are the neighbours that it meets.
 std::vector<TComponent*> FormsBeside(const TCustomWPForm& form) {
   if (const TWinControl* parent = form.Parent()) {
     return {parent->WinControls().begin(), parent->WinControls().end()};

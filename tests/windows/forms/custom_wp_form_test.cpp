@@ -160,6 +160,37 @@ TEST_F(SkinnedForm, RescalesInPlaceBeyondItsOldLimits) {
   EXPECT_EQ(ShownAt(form, 59, 59), child.Color());
 }
 
+// A click on a window that a modal form has disabled must not leave the cursor that it came with.
+TEST_F(SkinnedForm, ShowsTheArrowOverWhatAModalFormBlocks) {
+  const HostWindow elsewhere;
+  const auto blockedOver = [&](HWND window) {
+    ::SetCursor(Screen().CursorHandle(crHourGlass));
+    const LRESULT answer = form.Perform(WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                                        MAKELPARAM(HTERROR, WM_LBUTTONDOWN));
+    return answer && GetCursor() == Screen().CursorHandle(crDefault);
+  };
+  EXPECT_TRUE(blockedOver(form.Handle()));
+  EXPECT_FALSE(blockedOver(elsewhere.Handle()));
+  Application().ModalStarted();
+  EXPECT_TRUE(blockedOver(elsewhere.Handle()));
+  Application().ModalFinished();
+}
+
+TEST_F(SkinnedForm, ItsPaintFlagsDecideItsWindowStyles) {
+  const auto styles = [&] {
+    return std::pair{GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT,
+                     GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CLIPCHILDREN};
+  };
+  EXPECT_EQ(form.QuickFlags().Bits(), 0x211u);
+  EXPECT_EQ(styles(), std::pair(0L, 0L));
+  const TQuickFlags flags = form.QuickFlags();
+  form.SetPaintFlags(flags.Without({qfSolid, qfOwnBuffer}));
+  EXPECT_EQ(form.Canvas().QuickFlags, flags.Without({qfSolid, qfOwnBuffer}));
+  EXPECT_EQ(styles(), std::pair(long{WS_EX_TRANSPARENT}, long{WS_CLIPCHILDREN}));
+  form.SetPaintFlags(flags);
+  EXPECT_EQ(styles(), std::pair(0L, 0L));
+}
+
 TEST_F(SkinnedForm, CanAppearAndRiseWithoutTakingTheActivation) {
   TCustomWPForm popup;
   int shows = 0;
@@ -212,6 +243,8 @@ TEST(SkinnedChildForm, LeavesItsPlaceAndItsFrameToADockSite) {
   form.SetLeft(900);
   EXPECT_EQ(form.Left(), 900);
   EXPECT_EQ(form.ClientRect(), form.GetSizeRect());
+  form.SetWindowBorder(AllSides(6));
+  EXPECT_EQ(form.BoundsRect(), TRect::Sized(900, kBounds.Top, kBounds.Width(), kBounds.Height()));
 }
 
 TEST(SkinnedChildForm, TakesItsParentForTheDesktop) {

@@ -1,5 +1,6 @@
 // The nine-slice tiling, and the control and the form that are papered with it.
 
+#include "core/base/color.h"
 #include "form_testing.h"
 #include "support/gdi_objects.h"
 #include "windows/forms/bitmap_form.h"
@@ -92,9 +93,27 @@ TEST_F(Wallpaper, TheClientAreaContinuesThePaperOfTheFrame) {
   EXPECT_EQ(ShownAt(control, 0, 0), PaperAt(2, 20));
   EXPECT_EQ(ShownAt(control, 247, 109), PaperAt(99, 59));
 
+  // Without paper: an outline, a bevel that is lit from the top left, and the colour.
   control.SetWallPaper(nullptr);
+  RedrawWindow(control.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   Settle();
   EXPECT_EQ(ShownAt(control, 0, 0), kGreen);
+  const auto windowPixel = [&](int x, int y) { return ShownAt(control, x - 2, y - 20); };
+  for (const TPoint outline : {TPoint{0, 0}, {249, 70}, {120, 129}}) {
+    EXPECT_EQ(windowPixel(outline.X, outline.Y), clBlack);
+  }
+  const TColor lighter = windowPixel(1, 1);
+  const TColor darker = windowPixel(248, 128);
+  EXPECT_GT(ColorLuminance(lighter), ColorLuminance(kGreen));
+  EXPECT_LT(ColorLuminance(darker), ColorLuminance(kGreen));
+  for (const TPoint lit : {TPoint{1, 127}, {247, 1}, {120, 1}, {1, 60}}) {
+    EXPECT_EQ(windowPixel(lit.X, lit.Y), lighter) << lit.X << ' ' << lit.Y;
+  }
+  for (const TPoint shaded : {TPoint{1, 128}, {248, 1}, {120, 128}, {248, 60}}) {
+    EXPECT_EQ(windowPixel(shaded.X, shaded.Y), darker) << shaded.X << ' ' << shaded.Y;
+  }
+  EXPECT_EQ(windowPixel(120, 10), kGreen);
+  EXPECT_EQ(windowPixel(247, 127), kGreen);
 }
 
 TEST(BitmapForm, PapersItsFrameAndOnRequestItsClientArea) {
