@@ -47,7 +47,7 @@ std::unique_ptr<TQuickFont> MakeCursorFont() {
   return font;
 }
 
-// Half the cursor size.
+// Half the cursor size. Read at every build, so that a rebuild follows a changed setting.
 int GlyphHeight() {
   constexpr int kBaseCursorSize = 32;
   const int size = CursorsPPI >= TDIB::kBaseDPI
@@ -73,26 +73,6 @@ bool HoldsCursors(const TQuickFont& font) {
   return inked(kArrowGlyph) && !inked(L'!');
 }
 
-// The square bitmap of a cursor, and where the glyph's origin lies in it.
-struct CursorFrame {
-  CursorFrame(const TRectD& ink, bool shadow) {
-    constexpr int kSideStep = 16;
-    const auto pixels = [](double extent) { return Round(extent + kAlmostHalfDouble); };
-    const int before = shadow ? 1 : 0;
-    const int after = shadow ? 4 : 0;
-    Origin = {pixels(-ink.Left) + before, pixels(-ink.Top) + before};
-    const int needed =
-        std::max(Origin.X + pixels(ink.Right), Origin.Y + pixels(ink.Bottom)) + after;
-    Side = std::max(1, (needed + kSideStep - 1) / kSideStep) * kSideStep;
-  }
-
-  TRect Bounds() const { return {0, 0, Side, Side}; }
-  TRect Pen() const { return {Origin.X, Origin.Y, Side, Side}; }
-
-  TPoint Origin;
-  int Side;
-};
-
 void DrawShadow(TDIB& bitmap, const TQuickFont& font, const std::wstring& glyph,
                 const CursorFrame& frame) {
   constexpr int kOpacity = 64;
@@ -116,6 +96,16 @@ OwnedBitmap TransparencyMask(const TDIB& bitmap, int width, int height) {
 }
 
 }  // namespace
+
+CursorFrame::CursorFrame(const TRectD& ink, bool shadow) {
+  constexpr int kSideStep = 16;
+  const auto pixels = [](double extent) { return Round(extent + kAlmostHalfDouble); };
+  const int before = shadow ? 1 : 0;
+  const int after = shadow ? 4 : 0;
+  Origin = {pixels(-ink.Left) + before, pixels(-ink.Top) + before};
+  const int needed = std::max(Origin.X + pixels(ink.Right), Origin.Y + pixels(ink.Bottom)) + after;
+  Side = std::max(1, (needed + kSideStep - 1) / kSideStep) * kSideStep;
+}
 
 void CreateQuickCursors() {
   SettingsEvents.OnCursorsChange = CreateQuickCursors;

@@ -4,6 +4,7 @@
 // They take the place of most standard cursors in the screen's table, and add these.
 
 #include "abi/color.h"
+#include "abi/rect.h"
 #include "platform/gui/screen.h"
 
 namespace tidewell {
@@ -35,6 +36,18 @@ void FreeQuickCursors();
 // the glyph's origin. Sets the height, weight and filter of `font`; nil means our cursor font. A
 // glyph that the font lacks gives a transparent cursor.
 OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color = clWhite, TQuickFont* font = nullptr);
+
+// The square bitmap of a cursor, a multiple of 16 pixels wide, and where the glyph's origin lies in
+// it. `ink` is the glyph's box around its origin; a shadow needs a pixel before it and four after.
+struct CursorFrame {
+  CursorFrame(const TRectD& ink, bool shadow);
+
+  TRect Bounds() const { return {0, 0, Side, Side}; }
+  TRect Pen() const { return {Origin.X, Origin.Y, Side, Side}; }
+
+  TPoint Origin;
+  int Side;
+};
 
 // From the top-left corner of a 32-bit bitmap that is not premultiplied.
 OwnedCursor BitmapToCursor(TDIB& bitmap, int width, int height, TPoint hotSpot);

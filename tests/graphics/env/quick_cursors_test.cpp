@@ -111,6 +111,24 @@ TEST(QuickCursors, TheSettingScalesTheGlyph) {
   }
 }
 
+TEST(QuickCursors, TheFrameRoundsTheInkOutwardAndMakesRoomForTheShadow) {
+  const struct {
+    TRectD Ink;
+    bool Shadow;
+    TPoint Origin;
+    int Side;
+  } cases[] = {
+      {{-0.4, 0.2, 9.9, 18.9}, false, {1, 0}, 32}, {{-0.4, 0.2, 9.9, 18.9}, true, {2, 1}, 32},
+      {{0, -12.5, 16, 0}, false, {0, 13}, 16},     {{0, -12.5, 16, 0}, true, {1, 14}, 32},
+      {{0, 0, 12, 0}, true, {1, 1}, 32},           {{0, 0, 0, 0}, false, {0, 0}, 16},
+      {{-3.2, -20.2, 30.1, 8}, false, {4, 21}, 48}};
+  for (const auto& [ink, shadow, origin, side] : cases) {
+    const CursorFrame frame(ink, shadow);
+    EXPECT_EQ(frame.Origin, origin) << ink.Left << ", " << shadow;
+    EXPECT_EQ(frame.Side, side) << ink.Left << ", " << shadow;
+  }
+}
+
 TEST(QuickCursors, AnUnknownGlyphIsTransparentRatherThanBlack) {
   const CursorPicture empty(CreateGlyphCursor(L'!').get());
   EXPECT_EQ(empty.Side, 16);
