@@ -20,7 +20,8 @@ class Touch : public testing::Test {
  protected:
   struct Finger {
     DWORD Id, Flags;
-    double X;  // on the stage, 10 pixels down
+    double X;           // on the stage, 10 pixels down
+    DWORD Contact = 0;  // the fingertip's width and height in hundredths of a pixel, if measured
   };
 
   Touch() {
@@ -57,7 +58,10 @@ class Touch : public testing::Test {
       inputs.push_back({.x = Round((origin.X + finger.X) * 100),
                         .y = (origin.Y + 10) * 100,
                         .dwID = finger.Id,
-                        .dwFlags = finger.Flags});
+                        .dwFlags = finger.Flags,
+                        .dwMask = finger.Contact ? TOUCHINPUTMASKF_CONTACTAREA : 0u,
+                        .cxContact = finger.Contact,
+                        .cyContact = finger.Contact});
     }
     stage.Perform(WM_TOUCH, inputs.size(), reinterpret_cast<LPARAM>(inputs.data()));
     return std::exchange(log, {});
@@ -91,6 +95,16 @@ TEST_F(Touch, EventsOfOneFingerArriveInTurnWithTheirFractions) {
   EXPECT_EQ(Send({{1, kUp, 20}, {2, TOUCHEVENTF_INRANGE, 55}}), "L1!^ R2 ");
   EXPECT_FALSE(last.GetDelta());
   EXPECT_EQ(TouchEngine().PointCount(), 0);
+}
+
+TEST_F(Touch, AChangedContactAreaCountsAsAnEvent) {
+  EXPECT_EQ(Send({{1, kDown, 15, 850}}), "L1!v ");
+  EXPECT_EQ(last.Contact, (TouchVector{8.5f, 8.5f}));
+  EXPECT_EQ(Send({{1, kMove, 15, 850}}), "");
+  EXPECT_EQ(Send({{1, kMove, 15, 900}}), "L1! ");
+  EXPECT_EQ(Send({{1, kMove, 15}}), "L1! ");
+  EXPECT_EQ(last.Contact, (TouchVector{-1, -1}));
+  EXPECT_EQ(Send({{1, kMove, 15}}), "");
 }
 
 TEST_F(Touch, FingersOnADestroyedControlAreDropped) {
