@@ -39,6 +39,7 @@ bool HasVisibleWindow(const TWinControl& control) {
 void InitWindowsHelpers() {
   BindExport(UpdateLayeredWindowProc, GetModuleHandleW(L"user32.dll"), "UpdateLayeredWindow");
   if (!Screen().HasFont(L"Segoe UI")) NullValueChar = L'-';
+  // Numbers need no set-up: our own formatting writes "." and no thousands separator everywhere.
 }
 
 void HandOverMouseButton(TWinControl& from, TControl* target, const TMouseEvent& held) {
