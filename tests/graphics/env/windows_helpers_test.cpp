@@ -5,6 +5,7 @@
 #include "core/base/paths.h"
 #include "platform/gui/form.h"
 #include "platform/gui/probe.h"
+#include "platform/gui/screen.h"
 #include "support/real_input.h"
 
 namespace tidewell {
@@ -62,6 +63,12 @@ TEST(WindowsHelpers, PaintsOnlyWhenAskedAndRedrawIsOn) {
   EXPECT_EQ(log.Take(), "");
   EnableRedraw(form, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_EQ(log.Take(), "paint");
+}
+
+TEST(WindowsHelpers, StartUpBindsLayeredWindowsAndShowsADashForNoValueWithoutTheUiFont) {
+  EXPECT_TRUE(UpdateLayeredWindowProc);
+  ASSERT_FALSE(Screen().HasFont(L"Segoe UI")) << "the test system has no such font";
+  EXPECT_EQ(NullValueChar, L'-');
 }
 
 TEST(WindowsHelpers, AnUnknownSpecialFolderIsTheTemporaryOne) {
