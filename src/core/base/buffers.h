@@ -6,6 +6,8 @@
 
 namespace tidewell {
 
+// The standard fill rather than the outside library's: this layer stands below its binding, and the
+// audio thread must be able to clear memory even when that library is missing.
 inline void FillZero(void* memory, std::size_t size) {
   if (size > 0) std::memset(memory, 0, size);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 // Two bare growable lists: no range checks, no notifications, no locking. Both can be `constinit`.
+// They move entries with the standard library, so that they work before the outside library is
+// bound and without it.
 
 #include <algorithm>
 #include <memory>

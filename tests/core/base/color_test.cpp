@@ -38,6 +38,26 @@ TEST(Color, ShadesFollowLuminance) {
   EXPECT_EQ(ContrastShadow(grey, TColor{0x404040}, 64, 64).Bits, 0xFF303030u);
 }
 
+TEST(Color, HueLightnessSaturationOfKnownColours) {
+  const struct {
+    RgbColor Rgb;
+    HlsColor Hls;
+  } cases[] = {{{0.5f, 0.5f, 0.5f}, {0, 0.5f, 0}},
+               {{0, 0, 1}, {2.0f / 3, 0.5f, 1}},
+               {{1, 0, 0}, {0, 0.5f, 1}},
+               {{0.25f, 0.5f, 0.25f}, {1.0f / 3, 0.375f, 1.0f / 3}},
+               {{1, 0, 0.5f}, {11.0f / 12, 0.5f, 1}},
+               {{0.75f, 1, 0.5f}, {0.25f, 0.75f, 1}}};
+  for (const auto& [rgb, hls] : cases) {
+    const HlsColor found = RGBToHSL(rgb);
+    EXPECT_FLOAT_EQ(found.Hue, hls.Hue);
+    EXPECT_FLOAT_EQ(found.Lightness, hls.Lightness);
+    EXPECT_FLOAT_EQ(found.Saturation, hls.Saturation);
+  }
+  EXPECT_EQ(HSLToColor({0.3f, 0.5f, 0}).Bits, 0x808080u);
+  EXPECT_EQ(HSLToColor({0.3f, 0.2f, -0.25f}).Bits, 0x333333u);
+}
+
 TEST(Color, HueLightnessSaturationRoundTrips) {
   EXPECT_EQ(HSLToColor({0, 0.5f, 1}).Bits, 0x0000FFu);
   EXPECT_FLOAT_EQ(ColorToHSL(TColor{0xFF0000}).Hue, 2.0f / 3);

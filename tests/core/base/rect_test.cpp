@@ -13,6 +13,16 @@ TEST(Rect, TouchingIsNotIntersecting) {
   EXPECT_EQ(Intersection({0, 0, 10, 10}, {20, 2, 30, 8}), (TRect{20, 2, 20, 2}));
 }
 
+TEST(Rect, ScalingTruncatesTowardZero) {
+  TRect rect{-5, 5, 7, -7};
+  ScaleRect(rect, 1, 2);
+  EXPECT_EQ(rect, (TRect{-2, 2, 3, -3}));
+  ScaleRect(rect, 3, -2);
+  EXPECT_EQ(rect, (TRect{3, -3, -4, 4}));
+  TransposeRect(rect);
+  EXPECT_EQ(rect, (TRect{-3, 3, 4, -4}));
+}
+
 TEST(Rect, SnapsToTheOutsideAndLinesUpCorners) {
   constexpr TRect target{100, 100, 200, 200};
   const struct {
@@ -37,8 +47,11 @@ TEST(Rect, SnapsToTheOutsideAndLinesUpCorners) {
 
 TEST(Arithmetic, WideProductsAndAngles) {
   EXPECT_EQ(MulDiv64(1LL << 62, 4, 8), 1LL << 61);
+  EXPECT_EQ(MulDiv64(-(1LL << 62), 6, 4), -3 * (1LL << 61));
+  EXPECT_EQ(MulDiv64(-7, 3, 2), -10);
   EXPECT_EQ(ClampInt64(0, 5, 3), 3);
   EXPECT_EQ(VectorAngle(1, 0), 6.2831854820251465f);
+  EXPECT_EQ(VectorAngle(0, 1), static_cast<float>(4.71238898038469));
   EXPECT_FLOAT_EQ(VectorAngle(-1, 0), std::numbers::pi_v<float>);
 }
 

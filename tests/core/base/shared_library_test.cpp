@@ -91,6 +91,12 @@ TEST_F(SharedLibrary, NothingIsLoadedFromTheCurrentDirectory) {
 
   EXPECT_EQ(LoadedFrom(), "nowhere");
   EXPECT_EQ(GetErrorMode(), UINT{SEM_FAILCRITICALERRORS});
+
+  // The folders that are not set are passed over, not taken for the current one.
+  const ScopeExit tidy([this] { fs::remove(exeFolder / "sought_x64.dll"); });
+  PutLibraryIn(exeFolder);
+  EXPECT_EQ(fs::path(FindSharedLibrary(L"sought.dll", true)), exeFolder / "sought_x64.dll");
+  EXPECT_EQ(LoadedFrom(), exeFolder);
 }
 
 }  // namespace
