@@ -20,6 +20,8 @@ Image DecodeTga(ByteView file) {
   const std::uint32_t height = reader.LittleEndian(2);
   const int depth = reader.Byte();
   const bool topDown = (reader.Byte() & kTopDown) != 0;
+  // The pixels follow the image's name and any colour map, and the descriptor says which row comes
+  // first: other writers use both, and a reader that took neither would shift or flip the image.
   reader.Skip(idBytes + (hasColorMap ? mapEntries * mapEntryBytes : 0));
 
   if (depth < 8) throw InvalidImage("unknown bit count");

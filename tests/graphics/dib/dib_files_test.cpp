@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "core/base/text.h"
@@ -66,6 +68,37 @@ TEST(DibFiles, EveryFormGivesBackTheSamePixels) {
     GlobalFree(data.Data);
     EXPECT_EQ(Colors(pasted), Colors(bitmap));
   }
+}
+
+TEST(DibFiles, ReadsRowsUpwardAndWritesThemDownward) {
+  // A 2 × 2 file of 24 bits with rows from the bottom up, each padded to 8 bytes.
+  const Bytes file = {
+      'B', 'M', 70, 0,  0,  0,  0, 0, 0, 0, 54, 0, 0, 0,                            // file header
+      40,  0,   0,  0,  2,  0,  0, 0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0,  // info header
+      0,   0,   0,  0,  0,  0,  0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0,  // the rest of it
+      1,   2,   3,  4,  5,  6,  0, 0,                                  // bottom row
+      7,   8,   9,  10, 11, 12, 0, 0,                                  // top row
+  };
+  TMemoryStream in(file);
+  TDIB bitmap;
+  bitmap.LoadFromStream(in);
+  ASSERT_EQ(bitmap.BitCount(), 24);
+  EXPECT_EQ(bitmap.GetPixelAddr(0, 0)[0], 7);
+  EXPECT_EQ(bitmap.GetPixelAddr(1, 1)[2], 6);
+
+  TMemoryStream out;
+  bitmap.SaveToStream(out);
+  const auto word = [&](std::size_t at) {
+    std::int32_t value;
+    std::memcpy(&value, &out.Bytes()[at], 4);
+    return value;
+  };
+  ASSERT_EQ(out.Size(), 70u);
+  EXPECT_EQ(word(2), 70);   // the file's size
+  EXPECT_EQ(word(10), 54);  // where the pixels start
+  EXPECT_EQ(word(22), -2);  // the top row first
+  EXPECT_EQ(Bytes(out.Bytes().begin() + 54, out.Bytes().end()),
+            (Bytes{7, 8, 9, 10, 11, 12, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0}));
 }
 
 TEST(DibFiles, BitmapsCanFollowOneAnotherInAStream) {
