@@ -245,5 +245,23 @@ TEST(Arrow, PointsAtItsAngleFromABaseOnAPixelEdge) {
   EXPECT_EQ(sheet.Level(23, 20), 0xA0);
 }
 
+// Like the frames, a filled arrow hands the renderer back with round joins.
+TEST(Arrow, LeavesRoundJoinsBehind) {
+  Sheet sheet;
+  TVectorRenderer& renderer = sheet.GetRenderer();
+  renderer.SetLineJoin(Join::Miter);
+  DrawArrowDIB(sheet, {.X = 20, .Y = 20, .Size = 9}, TRendererColor{0xFF000000});
+  renderer.BeginPath();
+  renderer.MoveTo(40, 10);
+  renderer.LineTo(60, 10);
+  renderer.LineTo(60, 30);
+  renderer.SetLineWidth(6);
+  renderer.SetLineColor(TRendererColor{0xFF000000});
+  renderer.Render(RenderMode::Stroke);
+  // A mitred corner would fill this pixel; a round one reaches only its inner corner.
+  EXPECT_GT(sheet.Level(62, 7), 0x60);
+  EXPECT_EQ(sheet.Level(59, 9), 0);
+}
+
 }  // namespace
 }  // namespace tidewell
