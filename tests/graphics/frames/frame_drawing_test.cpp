@@ -134,6 +134,18 @@ TEST(VectorFrames, HiddenStylesDrawNothingYetKeepTheirContentInPlace) {
   }
 }
 
+// The content room (1, 1, 59, 29) loses a pixel of scale on each side, and the box, 16 levels below
+// the face, leaves the 13 pixels at its right for the arrow.
+TEST(VectorFrames, DistinctArrowBoxesTheTextAndHandsBackItsRoom) {
+  Sheet sheet;
+  TBtnFrameParams params = Frame(FS_DistinctArrow, bsSingle);
+  DrawBtnFrame(params, sheet);
+  EXPECT_EQ(RoundedRect(params.Rect), (TRect{2, 2, 58, 28}));
+  EXPECT_EQ(sheet.Level(4, 4), kFace.Green() - 16);
+  EXPECT_EQ(sheet.Level(44, 25), kFace.Green() - 16);
+  EXPECT_NE(sheet.Level(46, 15), kFace.Green() - 16);
+}
+
 TEST(VectorFrames, ABlackFaceKeepsItsBorder) {
   Sheet sheet;
   TBtnFrameParams params = Frame(FS_SoberFlat, bsSingle);
