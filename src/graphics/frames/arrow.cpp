@@ -52,6 +52,8 @@ void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
   renderer.ClosePath();
   if (!flags.Has(ArrowFlag::KeepColor)) renderer.SetFillColor(color);
   renderer.Render(RenderMode::Fill);
+  // Round joins are what every other drawing expects to find.
+  renderer.SetLineJoin(Join::Round);
 }
 
 }  // namespace tidewell

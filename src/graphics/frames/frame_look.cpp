@@ -162,6 +162,7 @@ BorderLook BorderOf(const FrameLook& look, const Shading& shading, const TBtnFra
   const bool staysRaised = params.Style == FS_SoberCombo || params.Style == FS_DistinctArrow ||
                            params.Style == FS_Pad2Color;
   border.Thickness = lineWidth;
+  // A double border casts its shadow at rest; an amount that has faded back to −0 is at rest too.
   if (flags.Has(bsxDoubleOutline)) {
     border.Thickness = 2 * lineWidth;
   } else if (flags.HasAny(kDoubleBorders) && (params.Amount == 0 || staysRaised)) {

@@ -268,6 +268,8 @@ void FramePainter::ArrowBox() {
   bitmap_.FillRoundRectGradient(box, metrics.ScaleRound(2), color, color, kFullAlpha);
 }
 
+// Halfway down from the frame's top, not at half the bottom coordinate, so that a frame away from
+// the bitmap's top edge keeps its groove in place.
 void FramePainter::PadSeparator() {
   const int margin = params_.Metrics->IntScale;
   const int row = Round(params_.Rect.Top + (content_.Bottom - params_.Rect.Top) / 2);
@@ -277,7 +279,8 @@ void FramePainter::PadSeparator() {
   bitmap_.FillRectAlpha(groove.Offset(0, 1), ToPixel(look_.Color));
 }
 
-// The upper half shows while the button is down and the lower one while it is up.
+// The upper half shows while the button is down and the lower one while it is up. Like the groove,
+// they split the frame at its own middle.
 void FramePainter::PadHalves() {
   const TRectF& frame = params_.Rect;
   const float middle = (frame.Top + frame.Bottom) / 2;

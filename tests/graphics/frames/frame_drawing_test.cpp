@@ -134,6 +134,18 @@ TEST(VectorFrames, HiddenStylesDrawNothingYetKeepTheirContentInPlace) {
   }
 }
 
+// The content room (1, 1, 59, 29) loses a pixel of scale on each side, and the box, 16 levels below
+// the face, leaves the 13 pixels at its right for the arrow.
+TEST(VectorFrames, DistinctArrowBoxesTheTextAndHandsBackItsRoom) {
+  Sheet sheet;
+  TBtnFrameParams params = Frame(FS_DistinctArrow, bsSingle);
+  DrawBtnFrame(params, sheet);
+  EXPECT_EQ(RoundedRect(params.Rect), (TRect{2, 2, 58, 28}));
+  EXPECT_EQ(sheet.Level(4, 4), kFace.Green() - 16);
+  EXPECT_EQ(sheet.Level(44, 25), kFace.Green() - 16);
+  EXPECT_NE(sheet.Level(46, 15), kFace.Green() - 16);
+}
+
 TEST(VectorFrames, ABlackFaceKeepsItsBorder) {
   Sheet sheet;
   TBtnFrameParams params = Frame(FS_SoberFlat, bsSingle);
@@ -166,7 +178,9 @@ TEST(VectorFrames, CanFollowThePathThatTheRendererHolds) {
 TEST(PixelFrames, MatchTheirPictures) {
   const std::map<int, char> letters{{0xA0, '.'}, {0, '#'},   {128, 'c'}, {88, 'D'},  {168, 'L'},
                                     {198, '*'},  {194, '*'}, {116, 'd'}, {138, 'l'}, {150, '+'},
-                                    {133, '^'},  {126, '-'}, {124, 'v'}};
+                                    {133, '^'},  {126, '-'}, {124, 'v'}, {99, 'p'},  {132, 'u'},
+                                    {184, 'h'},  {208, 'G'}, {156, 'g'}, {100, 's'}, {148, 'P'},
+                                    {108, 'b'},  {134, 'm'}, {121, 'n'}};
   const struct {
     TBtnFrameStyle Style;
     bool Down;
@@ -177,6 +191,15 @@ TEST(PixelFrames, MatchTheirPictures) {
       {FS_BrelFlat, true, "###### #DDDDD #DcccD #DcccD #DcccD #DcccD #DDDDD "},
       {FS_BrelFlat2, false, "*LLLLD L^^^lD L^^^lD L---lD LvvvlD Llll+D DDDDDD "},
       {FS_Engraved, true, "DDDDDL D####L D#cccL D#cccL D#cccL D#cccL LLLLLL "},
+      {FS_Brel3D, false, "*LLLD# L^^lD# L^^lD# L--lD# Lll+D# DDDDD# ###### "},
+      {FS_Brel3D, true, "###### #DDDD# #Duup# #Duup# #D--p# #Dppp# ###### "},
+      {FS_BrelGradient, false, "LLLLD# LddlD# Ld+lD# LdvlD# LllPD# DDDDD# ###### "},
+      {FS_BrelGradient, true, "###### #DDDD# #DPPP# #Dmmm# #Dnnn# #Dbbb# ###### "},
+      {FS_FlatBorder, false, "###### #hhhh# #hcch# #hcch# #hcch# #hhhh# ###### "},
+      {FS_FlatBorder, true, "###### #DDDD# #Dccc# #Dccc# #Dccc# #Dccc# ###### "},
+      {FS_Glass2, false, "Ggggg# g###s# g###s# g###s# g###s# gsssc# ###### "},
+      {FS_BrelFlatOld, false, "*LLLLD LdddlD LdcclD LdcclD LdcclD Llll+D DDDDDD "},
+      {FS_BrelFlatOld, true, "DDDDDD Dccccc Dccccc Dccccc Dccccc Dccccc Dccccc "},
       {FS_Sober, false, "...... ...... ...... ...... ...... ...... ...... "},
   };
   for (const auto& [style, down, picture] : cases) {
@@ -199,6 +222,31 @@ TEST(PixelFrames, MatchTheirPictures) {
   EXPECT_EQ(onCanvas.Picture(5, 5, letters), "##### #LLD# #LcD# #DDD# ##### ");
 }
 
+// Levels worked out by hand from the row formula: the outer columns, then the ones between. The
+// fifth row rounds 10.5 to even.
+TEST(PixelFrames, GlassDarkensDownItsRows) {
+  const struct {
+    bool Down;
+    int Sides[6];
+    int Middle[6];
+  } cases[] = {
+      {false, {140, 125, 122, 119, 118, 128}, {130, 103, 90, 85, 94, 116}},
+      {true, {150, 135, 132, 129, 128, 138}, {140, 113, 100, 95, 104, 126}},
+  };
+  for (const auto& [down, sides, middle] : cases) {
+    Sheet sheet;
+    DrawCanvasBtnFrame(FS_Glass, sheet, {0, 0, 4, 6}, kShades, down);
+    for (int row = 0; row < 6; ++row) {
+      SCOPED_TRACE(testing::Message() << "down " << down << ", row " << row);
+      EXPECT_EQ(sheet.Level(0, row), sides[row]);
+      EXPECT_EQ(sheet.Level(1, row), middle[row]);
+      EXPECT_EQ(sheet.Level(2, row), middle[row]);
+      EXPECT_EQ(sheet.Level(3, row), sides[row]);
+      EXPECT_EQ(sheet.Level(4, row), kGround.Green());
+    }
+  }
+}
+
 TEST(Arrow, PointsAtItsAngleFromABaseOnAPixelEdge) {
   Sheet sheet;
   DrawArrowDIB(sheet, {.X = 20, .Y = 20, .Size = 9, .Angle = 0}, TRendererColor{0xFF000000});
@@ -207,6 +255,24 @@ TEST(Arrow, PointsAtItsAngleFromABaseOnAPixelEdge) {
   EXPECT_EQ(sheet.Level(21, 20), 0);
   EXPECT_EQ(sheet.Level(22, 17), 0xA0);
   EXPECT_EQ(sheet.Level(23, 20), 0xA0);
+}
+
+// Like the frames, a filled arrow hands the renderer back with round joins.
+TEST(Arrow, LeavesRoundJoinsBehind) {
+  Sheet sheet;
+  TVectorRenderer& renderer = sheet.GetRenderer();
+  renderer.SetLineJoin(Join::Miter);
+  DrawArrowDIB(sheet, {.X = 20, .Y = 20, .Size = 9}, TRendererColor{0xFF000000});
+  renderer.BeginPath();
+  renderer.MoveTo(40, 10);
+  renderer.LineTo(60, 10);
+  renderer.LineTo(60, 30);
+  renderer.SetLineWidth(6);
+  renderer.SetLineColor(TRendererColor{0xFF000000});
+  renderer.Render(RenderMode::Stroke);
+  // A mitred corner would fill this pixel; a round one reaches only its inner corner.
+  EXPECT_GT(sheet.Level(62, 7), 0x60);
+  EXPECT_EQ(sheet.Level(59, 9), 0);
 }
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST(FrameGeometry, NotchesFitInsideTheFrame) {
   const TBtnFrameParams params =
       Frame({BC_Arrow_In_H, BC_Arrow_Out_H, BC_Arrow_Out_H, BC_Arrow_In_H});
   EXPECT_FLOAT_EQ(CalcCornerGeometry(params).Rect.Left, 6.85f);
+  EXPECT_FLOAT_EQ(
+      CalcCornerGeometry(Frame({BC_Square, BC_Drop_In_H, BC_Square, BC_Square})).Rect.Right,
+      100 - 40.0f / 3);
+
+  // The notch takes Round(50 × 0.37091717720031736) − 0.15 off the top, and the skew that follows
+  // measures the height that is left.
+  const TRoundRectPathShape notched =
+      CalcCornerGeometry(Frame({BC_Arrow_In_V, BC_Skew_H, BC_Square, BC_Square}));
+  EXPECT_FLOAT_EQ(notched.Rect.Top, 18.85f);
+  EXPECT_FLOAT_EQ(notched.Rect.Bottom, 40);
+  EXPECT_FLOAT_EQ(notched.Corners[kTopRight].RadiusY, 40 - 18.85f);
+  EXPECT_NEAR(notched.Corners[kTopRight].RadiusX, (40 - 18.85) * 0.6590990320875273, 1e-4);
 
   TDIB bitmap(1, 1, 32, Storage::MemoryOnly);
   EXPECT_TRUE(FrameContainsPoint(params, bitmap, 2, 1));
