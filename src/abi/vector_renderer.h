@@ -21,7 +21,8 @@ enum class RenderMode : std::int32_t {
 // Square ends reach half the line's width beyond its end points.
 enum class LineCap : std::int32_t { Square = 1, Round = 2 };
 
-// A mitre is cut off where it would be longer than ten line widths, a limited one at four.
+// A mitre is cut off where it would be longer than ten line widths, so that a corner that nearly
+// turns back stays near its point; a limited one at four.
 enum class Join : std::int32_t { Miter = 0, LimitedMiter = 1, Round = 2 };
 
 enum class BlendMode : std::int32_t {
@@ -119,7 +120,8 @@ class TVectorRenderer {
             TIDEWELL_GAP(1)
   /*  87 */ virtual void HorizontalLineTo(double /*x*/) {}
             TIDEWELL_GAP(3)
-  // An elliptical arc as in SVG; radii too small to span the two points grow until they do.
+  // An elliptical arc as in SVG, but its rotation is in radians like every angle here. Radii too
+  // small to span the two points grow until they do.
   /*  91 */ virtual void ArcTo(double /*radiusX*/, double /*radiusY*/, double /*rotation*/, ArcSize,
                                Winding, double /*x*/, double /*y*/) {}
             TIDEWELL_GAP(1)

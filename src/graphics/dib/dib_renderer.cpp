@@ -118,6 +118,7 @@ void TDIB::SetRendererGradientShifted(PaintSlot slot, TRendererColor color, floa
 
 void TDIB::DrawRendererRing(double centerX, double centerY, double radius, double width) {
   TVectorRenderer& renderer = GetRenderer();
+  // A ring whose radius is below the seam overlap has no hole; a negative radius would cut one.
   const auto addCircle = [&](double circleRadius, Winding winding) {
     if (circleRadius > 0)
       renderer.AddEllipse(centerX, centerY, circleRadius, circleRadius, winding);

@@ -13,6 +13,8 @@
 namespace tidewell {
 namespace {
 
+// The curve hint is held to these: coarser curves would show their corners, and finer ones would
+// only cost time.
 constexpr double kCoarsestDetail = 0.25;
 constexpr double kFinestDetail = 16;
 

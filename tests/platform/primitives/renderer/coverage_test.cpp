@@ -143,6 +143,35 @@ TEST(Coverage, AddsUpToKnownAreas) {
   }
 }
 
+// Lines start one pixel wide, black, with round caps and joins.
+TEST(Coverage, StartsWithThinBlackRoundLines) {
+  std::vector<TPixelColor> pixels(Surface::kSize * Surface::kSize, TPixelColor{0xFFFFFFFF});
+  TVectorRenderer* renderer = AggCreateInstance();
+  renderer->Attach(pixels.data(), Surface::kSize, Surface::kSize, Surface::kSize * 4);
+  renderer->SetCurveDetail(8);
+  // On opaque white, the black paint takes away the share of each pixel that it covers.
+  const auto darkened = [&] {
+    double sum = 0;
+    for (const TPixelColor pixel : pixels) sum += (255 - pixel.Red()) / 255.0;
+    return sum;
+  };
+
+  renderer->StrokeLine(10, 150.5, 50, 150.5);
+  const double thin = darkened();
+  EXPECT_NEAR(thin, 40 + kPi / 4, 0.3);
+
+  // Two sides of a square: its corner gets a quarter of a circle, each end half of one.
+  renderer->SetLineWidth(10);
+  renderer->BeginPath();
+  renderer->MoveTo(20, 20);
+  renderer->LineTo(60, 20);
+  renderer->LineTo(60, 60);
+  renderer->Render(RenderMode::Stroke);
+  EXPECT_NEAR(darkened() - thin, 800 - 25 + 25 * kPi + 25 * kPi / 4, 0.3);
+  EXPECT_EQ(pixels[20 * Surface::kSize + 40], TPixelColor{0xFF000000});
+  renderer->Release();
+}
+
 TEST(Coverage, IsTheAreaOfEachPixel) {
   Surface surface;
   surface->MoveTo(0, 0);
