@@ -261,6 +261,31 @@ TEST(BankFilter, ShelvesFollowTheFormulasToTheLastBit) {
   }
 }
 
+// At the top of its sweep every type stops at the angle of 20 kHz at 44100 Hz, whatever the rate.
+TEST(BankFilter, FrequencyStopsShortOfHalfTheRate) {
+  constexpr FilterKnobs kKnobs{65536, 30000, 200};
+  constexpr double kTopAngle = 2.849517146113191;
+  for (int type = 1; type < kFilterTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    const FilterSettings settings{static_cast<FilterType>(type), 0};
+    const TBiquadStage at44100 = DesignBankFilter(settings, kKnobs, 1);
+    const TBiquadStage at48000 = DesignBankFilter(settings, kKnobs, 44100.0 / 48000);
+    EXPECT_EQ(at44100.B0, at48000.B0);
+    EXPECT_EQ(at44100.A1, at48000.A1);
+    EXPECT_EQ(at44100.A2, at48000.A2);
+    if (settings.Type != FilterType::LowPass) continue;
+    const double q = static_cast<float>(std::exp(kKnobs.Q / 65536.0 * std::log(2001.0)) - 1) *
+                         0.024950001388788223 +
+                     0.1;
+    TBiquadStage expected{.DesignType = BiquadType::LowPass};
+    CalcBiquadCoefficients(expected, 0, std::sin(kTopAngle) * 0.5 / q, std::sin(kTopAngle),
+                           std::cos(kTopAngle));
+    EXPECT_EQ(at44100.B0, expected.B0);
+    EXPECT_EQ(at44100.A1, expected.A1);
+    EXPECT_EQ(at44100.A2, expected.A2);
+  }
+}
+
 TEST_F(Sound, OversamplingKeepsLevelsAndTimesWhetherChosenOrForced) {
   rig.Set(FbVolume, 0);
   engine.SetFirstEcho(0, true);
