@@ -13,21 +13,26 @@ struct Transfer {
   Polynomial Denominator;
 };
 
+// The shelves keep the formulas' order of additions, since every rounding of a coefficient is part
+// of the sound.
 Transfer LowShelfTransfer(double amplitude, double slopeTerm, double cosW) {
-  const double above = amplitude + 1;
-  const double below = amplitude - 1;
-  return {{amplitude * (above - below * cosW + slopeTerm), 2 * amplitude * (below - above * cosW),
-           amplitude * (above - below * cosW - slopeTerm)},
-          {above + below * cosW + slopeTerm, -2 * (below + above * cosW),
-           above + below * cosW - slopeTerm}};
+  const double sum = (amplitude + 1) * cosW;
+  const double difference = (amplitude - 1) * cosW;
+  return {
+      {amplitude * (amplitude - difference + slopeTerm + 1), 2 * amplitude * (amplitude - sum - 1),
+       amplitude * (amplitude - difference - slopeTerm + 1)},
+      {amplitude + difference + slopeTerm + 1, -2 * (amplitude + sum - 1),
+       amplitude + difference - slopeTerm + 1}};
 }
 
-// The low shelf, mirrored about a quarter of the sample rate.
 Transfer HighShelfTransfer(double amplitude, double slopeTerm, double cosW) {
-  Transfer shelf = LowShelfTransfer(amplitude, slopeTerm, -cosW);
-  shelf.Numerator[1] *= -1;
-  shelf.Denominator[1] *= -1;
-  return shelf;
+  const double sum = (amplitude + 1) * cosW;
+  const double difference = (amplitude - 1) * cosW;
+  return {
+      {amplitude * (amplitude + difference + slopeTerm + 1), -2 * amplitude * (amplitude + sum - 1),
+       amplitude * (amplitude + difference - slopeTerm + 1)},
+      {amplitude - difference + slopeTerm + 1, 2 * (amplitude - sum - 1),
+       amplitude - difference - slopeTerm + 1}};
 }
 
 [[gnu::always_inline]] inline void Step(const TBiquadStage& stage, BiquadHistory& history,

@@ -24,7 +24,7 @@ class TBaseDelayLine {
   void SetSize(std::size_t frames) {
     *this = {};
     ring_.resize(frames);
-    write_ = frames > 1 ? 1 : 0;
+    write_ = frames > 1 ? 1 : 0;  // a ring of one frame has no other place to write
   }
 
   // Sizes the ring for a delay of at least one frame and for input that reaches `blockFrames`

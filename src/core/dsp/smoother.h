@@ -27,7 +27,7 @@ inline void SetupSmoother(TSmootherCoefs& coefs, SmootherMode mode, double time)
   constexpr double kRemainder = 0.01;
   coefs.Mode = time > 0 ? mode : SmootherMode::PassThrough;
   if (coefs.Mode == SmootherMode::PassThrough) return;
-  const double stageTime = std::max(time / std::numbers::sqrt2, 1.0);
+  const double stageTime = std::max(time * (1 / std::numbers::sqrt2), 1.0);
   coefs.Decay = std::exp(std::log(kRemainder) / stageTime);
 }
 

@@ -58,7 +58,8 @@ double Alpha(FilterType type, int stages, double knob, double angle, double gain
     case Notch: return sinW * std::sinh(kBandwidth.At(knob) * InvStages(stages) * angle / sinW);
     case LowShelf:
     case HighShelf:
-      return std::sqrt(gain * ((gain + 1 / gain) * (1 / kShelfSlope.At(1 - knob) - 1) + 2));
+      return std::sqrt(gain) *
+             std::sqrt((gain + 1 / gain) * (1 / kShelfSlope.At(1 - knob) - 1) + 2);
     case Peaking: return sinW / (2 * kPeakQ.At(1 - knob));
     default: return sinW / (2 * PerStage(kResonance.At(knob), stages));
   }

@@ -15,9 +15,13 @@ namespace {
 using std::numbers::pi;
 
 // Bends 0..1 toward 0 for a negative amount and toward 1 for a positive one, leaving both ends.
+// The reciprocal and the logarithm are taken once, and their roundings are part of the sound.
 class ShapeCurve {
  public:
-  explicit ShapeCurve(double amount) : amount_(amount), growth_(std::log1p(std::abs(amount))) {}
+  explicit ShapeCurve(double amount)
+      : amount_(amount),
+        inverse_(amount == 0 ? 0 : 1 / std::abs(amount)),
+        growth_(std::log(std::abs(amount) + 1)) {}
 
   double operator()(double level) const {
     if (amount_ == 0) return level;
@@ -25,9 +29,10 @@ class ShapeCurve {
   }
 
  private:
-  double Sag(double level) const { return (std::exp(level * growth_) - 1) / std::abs(amount_); }
+  double Sag(double level) const { return (std::exp(level * growth_) - 1) * inverse_; }
 
   double amount_;
+  double inverse_;
   double growth_;
 };
 
@@ -77,7 +82,8 @@ void Grain::Process(StereoSpan frames) {
   if (window_.empty()) return;
   while (!frames.empty()) {
     if (phase_ >= period_) phase_ -= period_;
-    // Seldom needed: after the period has shrunk, or when it is less than a frame.
+    // Seldom needed: after the period has shrunk, or when it is less than a frame. One division
+    // keeps the audio thread from subtracting a short period many times over.
     if (phase_ >= period_) phase_ = std::fmod(phase_, period_);
     const std::span rest = std::span(window_).subspan(Round(phase_) % window_.size());
     const StereoSpan run = frames.first(std::min(rest.size(), frames.size()));

@@ -1,5 +1,8 @@
 #include "core/dsp/smoother.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace tidewell {
@@ -16,6 +19,15 @@ TEST(Smoother, FirstStepFromRest) {
     SetupSmoother(coefs, SmootherMode::TwoStage, time);
     InitSmootherState(state, 10);
     EXPECT_NEAR(SmootherStep(coefs, state, 11), 10 + covered, 1e-12);
+  }
+}
+
+TEST(Smoother, EachStageTakesTheTimeOverRootTwo) {
+  for (const double time : {1.2, 7.0, 100.0}) {
+    TSmootherCoefs coefs;
+    SetupSmoother(coefs, SmootherMode::TwoStage, time);
+    const double stageTime = std::max(time * (1 / std::sqrt(2.0)), 1.0);
+    EXPECT_EQ(coefs.Decay, std::exp(std::log(0.01) / stageTime)) << time;
   }
 }
 

@@ -2,9 +2,12 @@
 #include <complex>
 #include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/engine/bank_filter.h"
 #include "core/engine/grain.h"
 #include "support/engine_rig.h"
 
@@ -206,6 +209,80 @@ TEST(GrainWindow, ShapesAndShortestLengths) {
     std::vector<float> window(expected.size());
     BuildGrainWindow(window, shape);
     for (std::size_t i = 0; i < window.size(); ++i) EXPECT_NEAR(window[i], expected[i], 1e-6);
+  }
+}
+
+// A window starts where the raised cosine is exactly 0, so its first sample is the bend of 0 alone,
+// which the formulas give to the last bit: 0 for a sharpening shape, nearly 0 for a filling one.
+TEST(GrainWindow, FirstSampleIsTheBendOfZero) {
+  for (int knob = -128; knob <= 128; ++knob) {
+    const float shape = knob * 0.0078125f;
+    const auto bend =
+        static_cast<float>((std::pow(10001.0, std::abs(shape)) - 1) * (shape < 0 ? -1 : 1));
+    double level = 0;
+    if (bend > 0) {
+      const double inverse = 1 / double{bend};
+      const double growth = std::log(double{bend} + 1);
+      level = 1 - (std::exp(growth) - 1) * inverse;
+    }
+    std::vector<float> window(5);
+    BuildGrainWindow(window, shape);
+    EXPECT_EQ(window[0], static_cast<float>(level)) << knob;
+  }
+}
+
+// Both shelves of a two-stage cascade, from the knobs to the coefficients as the formulas give
+// them.
+TEST(BankFilter, ShelvesFollowTheFormulasToTheLastBit) {
+  constexpr FilterKnobs kKnobs{40000, 10000, 200};
+  constexpr double kRateRatio = 44100.0 / 48000;
+  const float perStage = 1 / 2.0f;
+  const auto rise = [](double base, double position) {
+    return double{static_cast<float>(std::exp(position * std::log(base)) - 1)};
+  };
+  const double fraction = rise(1501, kKnobs.Frequency / 65536.0) * 0.00039993334212340415 + 0.0001;
+  const double angle = fraction * 2 * std::numbers::pi * kRateRatio;
+  const double slope = rise(3, 1 - kKnobs.Q / 65536.0) * 0.44999998807907104 + 0.1;
+  const double gain =
+      std::pow(rise(1.1111111640930176, kKnobs.Gain * 0.0078125f) * 8.1 + 0.1, double{perStage});
+  const double alpha = std::sqrt(gain) * std::sqrt((gain + 1 / gain) * (1 / slope - 1) + 2);
+  for (const auto& [type, design] : {std::pair{FilterType::LowShelf, BiquadType::LowShelf},
+                                     std::pair{FilterType::HighShelf, BiquadType::HighShelf}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    TBiquadStage expected{.DesignType = design};
+    CalcBiquadCoefficients(expected, gain, alpha, std::sin(angle), std::cos(angle));
+    const TBiquadStage stage = DesignBankFilter({type, 1}, kKnobs, kRateRatio);
+    EXPECT_EQ(stage.DesignType, design);
+    EXPECT_EQ(stage.B0, expected.B0);
+    EXPECT_EQ(stage.B1, expected.B1);
+    EXPECT_EQ(stage.B2, expected.B2);
+    EXPECT_EQ(stage.A1, expected.A1);
+    EXPECT_EQ(stage.A2, expected.A2);
+  }
+}
+
+// At the top of its sweep every type stops at the angle of 20 kHz at 44100 Hz, whatever the rate.
+TEST(BankFilter, FrequencyStopsShortOfHalfTheRate) {
+  constexpr FilterKnobs kKnobs{65536, 30000, 200};
+  constexpr double kTopAngle = 2.849517146113191;
+  for (int type = 1; type < kFilterTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    const FilterSettings settings{static_cast<FilterType>(type), 0};
+    const TBiquadStage at44100 = DesignBankFilter(settings, kKnobs, 1);
+    const TBiquadStage at48000 = DesignBankFilter(settings, kKnobs, 44100.0 / 48000);
+    EXPECT_EQ(at44100.B0, at48000.B0);
+    EXPECT_EQ(at44100.A1, at48000.A1);
+    EXPECT_EQ(at44100.A2, at48000.A2);
+    if (settings.Type != FilterType::LowPass) continue;
+    const double q = static_cast<float>(std::exp(kKnobs.Q / 65536.0 * std::log(2001.0)) - 1) *
+                         0.024950001388788223 +
+                     0.1;
+    TBiquadStage expected{.DesignType = BiquadType::LowPass};
+    CalcBiquadCoefficients(expected, 0, std::sin(kTopAngle) * 0.5 / q, std::sin(kTopAngle),
+                           std::cos(kTopAngle));
+    EXPECT_EQ(at44100.B0, expected.B0);
+    EXPECT_EQ(at44100.A1, expected.A1);
+    EXPECT_EQ(at44100.A2, expected.A2);
   }
 }
 
