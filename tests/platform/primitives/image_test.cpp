@@ -1,24 +1,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "abi/primitives.h"
+#include "noise.h"
 
 namespace tidewell {
 namespace {
-
-using Bytes = std::vector<Ipp8u>;
-
-Bytes Noise(int size) {
-  std::minstd_rand random(size);
-  Bytes bytes(size);
-  for (Ipp8u& byte : bytes) byte = random() >> 8;
-  return bytes;
-}
 
 TEST(ImagePrimitives, CopiesConvertAndFollowTheStep) {
   const Bytes source = {1, 2, 3, 4, 5, 6, 7, 8};

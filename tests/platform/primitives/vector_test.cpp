@@ -1,27 +1,19 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <pmmintrin.h>
 
 #include "abi/primitives.h"
+#include "noise.h"
 
 namespace tidewell {
 namespace {
 
 using Floats = std::vector<float>;
 using Ints = std::vector<std::int32_t>;
-using Bytes = std::vector<Ipp8u>;
-
-Bytes Noise(int size) {
-  std::minstd_rand random(size);
-  Bytes bytes(size);
-  for (Ipp8u& byte : bytes) byte = random() >> 8;
-  return bytes;
-}
 
 TEST(VectorPrimitives, ArithmeticIsExactAtEveryLength) {
   // Each runs on x, which it replaces, and y.
