@@ -1,9 +1,40 @@
+#include <array>
+
+#include "controls/base/quick_canvas.h"
 #include "controls/sliders/slider_fixture.h"
 #include "platform/gui/pointer.h"
 #include "support/real_input.h"
 
 namespace tidewell {
 namespace {
+
+TEST(SliderDefaults, AreThoseOfAFader) {
+  const TVectorSlider slider;
+  EXPECT_EQ(slider.Orientation, trVertical);
+  EXPECT_EQ(slider.FXWhen, FX_OnDemand);
+  EXPECT_EQ(slider.FXBlink, FX_NoBlink);
+  EXPECT_EQ(slider.RailRingColor(), clNone);
+  EXPECT_EQ(slider.VectorOptions(), (TVectorWheelOptions{vwSnapRuler, vwSnapHandle, vwFillRail}));
+  for (const TQuickFlag flag : {qfNoFlicker, qfNoCanvasDC, qfTransparent}) {
+    EXPECT_TRUE(GetQuickFlags(slider).Has(flag)) << flag;
+  }
+
+  const TSliderLook& look = slider.Look();
+  EXPECT_EQ(look.HandleColor, TColor{0x978E8B});
+  EXPECT_EQ(look.HandlePressedColor, clNone);
+  EXPECT_EQ((std::array{look.RailSize, look.RailPressedSize, look.HandleSize}),
+            (std::array{2, 2, 30}));
+  EXPECT_EQ((std::array{look.RailOutline, look.HandleSizeAspect, look.HandleMiddle,
+                        look.HandleCornerAspect, look.ShadowSize, look.RulerPan}),
+            (std::array{1.0f, 0.6f, 0.7f, 1.0f, 0.2f, 0.0f}));
+  EXPECT_EQ((std::array{look.HandlePinch, look.HandleBorder, look.HandleCornerSize}),
+            (std::array{0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(look.PauseStepStyle, VSPS_Dot);
+  EXPECT_EQ(look.RulerStyle, VSRU_RulerOut);
+  EXPECT_EQ(look.RailStyle, VSR_Line);
+  EXPECT_EQ(look.HandleStyle, VSH_Classic);
+  EXPECT_EQ(look.PointerStyle, VSP_CarvedLine);
+}
 
 TEST_F(Slider, HandleTravelsUpwardOrToTheRight) {
   EXPECT_EQ(slider.HandleRect(0), (TRectF{16, 100, 24, 115}));
