@@ -67,6 +67,33 @@ TEST_F(Slider, PanMovesTheRailAsFarAsTheHandleAllows) {
   }
 }
 
+// The marks stand one pixel off the ruler and reach as far as their style's size beyond it.
+TEST_F(Slider, PauseMarksTakeRoomOnTheRulerSidesOnlyWhenShown) {
+  const struct {
+    bool Steps;
+    TVectorSliderPauseStepStyle Style;
+    float Pan;
+    PauseStepMode Mode;
+    int Left, Right;
+  } cases[] = {
+      {false, VSPS_Dot, 0, PauseStepMode::None, 0, 40},
+      {true, VSPS_InRuler, 0, PauseStepMode::None, 0, 40},
+      {true, VSPS_None, 0, PauseStepMode::None, 0, 40},
+      {true, VSPS_Dot, 0, PauseStepMode::Active, -4, 44},
+      {true, VSPS_HorseShoe, 0.5f, PauseStepMode::Active, -4, 40},
+      {true, VSPS_Bar, -0.5f, PauseStepMode::Active, 0, 42},
+      {true, VSPS_Ruler, 1, PauseStepMode::Active, -3, 40},
+  };
+  for (const auto& [steps, style, pan, mode, left, right] : cases) {
+    look.PauseStepStyle = style;
+    look.RulerPan = pan;
+    slider.SetLook(look);
+    slider.SetPauseSteps(steps ? std::vector{30, 70} : std::vector<int>{});
+    EXPECT_EQ(slider.GetPauseStepMode(), mode) << style;
+    EXPECT_EQ(slider.GetRect_Outside(), (TRect{left, 0, right, 118})) << style << " " << pan;
+  }
+}
+
 TEST_F(Slider, SizesKeepTheirParity) {
   look.HandleSize = 14;
   slider.SetLook(look);
