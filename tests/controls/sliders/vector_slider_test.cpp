@@ -1,6 +1,7 @@
 #include <array>
 
 #include "controls/base/quick_canvas.h"
+#include "controls/base/relative_drag.h"
 #include "controls/sliders/slider_fixture.h"
 #include "platform/gui/pointer.h"
 #include "support/real_input.h"
@@ -187,6 +188,18 @@ TEST_F(Slider, HandlersMayDestroyIt) {
   auto& other = stage.Place<TVectorSlider>(TRect::Sized(30, 30, 40, 115));
   other.OnAdjustFilling = [](TComponent& sender, TSliderFilling&) { sender.Free(); };
   EXPECT_EQ(stage.RenderedAt(50, 80), ControlStage::kBackColor);
+
+  auto& dragged = stage.Place<TVectorSlider>(TRect::Sized(30, 30, 40, 115));
+  const Weak dragging(&dragged);
+  dragged.SetMax(100);
+  dragged.OnChange = [](TComponent& sender) { sender.Free(); };
+  MoveMouse(dragged.ClientToScreen({20, 60}));
+  PressMouse();
+  MoveMouse(dragged.ClientToScreen({20, 40}));
+  EXPECT_FALSE(dragging);
+  EXPECT_FALSE(IsRelativeDragActive()) << "the pointer is let go with the slider";
+  ReleaseMouse();
+  PumpFor(50);
 }
 
 }  // namespace
