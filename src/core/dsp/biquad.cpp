@@ -25,14 +25,13 @@ Transfer LowShelfTransfer(double amplitude, double slopeTerm, double cosW) {
        amplitude + difference - slopeTerm + 1}};
 }
 
+// The low shelf, mirrored about a quarter of the sample rate. Turning the signs of cos w and of the
+// middle coefficients rounds nothing, so the high shelf's formulas hold to the last bit too.
 Transfer HighShelfTransfer(double amplitude, double slopeTerm, double cosW) {
-  const double sum = (amplitude + 1) * cosW;
-  const double difference = (amplitude - 1) * cosW;
-  return {
-      {amplitude * (amplitude + difference + slopeTerm + 1), -2 * amplitude * (amplitude + sum - 1),
-       amplitude * (amplitude + difference - slopeTerm + 1)},
-      {amplitude - difference + slopeTerm + 1, 2 * (amplitude - sum - 1),
-       amplitude - difference - slopeTerm + 1}};
+  Transfer shelf = LowShelfTransfer(amplitude, slopeTerm, -cosW);
+  shelf.Numerator[1] *= -1;
+  shelf.Denominator[1] *= -1;
+  return shelf;
 }
 
 [[gnu::always_inline]] inline void Step(const TBiquadStage& stage, BiquadHistory& history,
