@@ -24,12 +24,17 @@ void DrawDot(const KnobScene& scene, float distance, float radius, float haloRad
   scene.Pen.Disc(center, radius + 0.5f, scene.Pose.FillColor, Opacity(scene));
 }
 
+void DrawLine(const KnobScene& scene, float from, float to, float halfWidth, TRendererColor color,
+              LineTrims trims = kBothTrimmed) {
+  scene.Pen.Line(scene.AtValue(from), scene.AtValue(to), halfWidth + 0.5f, color, trims,
+                 Opacity(scene));
+}
+
 void DrawLine(const KnobScene& scene, float from, float to, float halfWidth,
               LineTrims trims = kBothTrimmed) {
   const TRendererColor color =
       scene.Pose.Options.Has(vwPointerWithGearColor) ? scene.GearColor : scene.Pose.FillColor;
-  scene.Pen.Line(scene.AtValue(from), scene.AtValue(to), halfWidth + 0.5f, color, trims,
-                 Opacity(scene));
+  DrawLine(scene, from, to, halfWidth, color, trims);
 }
 
 // A stripe keeps the knob's own fill colour, whatever a press or the owner makes of the fill.
@@ -109,8 +114,7 @@ void DrawOnGear(const KnobScene& scene, const PointerTrack& track) {
     case VWP_ShortLine: return DrawLine(scene, track.Along(0.35f), track.Along(0.75f), line);
     case VWP_LongLine: return DrawLine(scene, track.Start, track.Along(1), line);
     case VWP_LongLineVesko:
-      return scene.Pen.Line(scene.AtValue(track.Start), scene.AtValue(track.Along(1)),
-                            3 * line + 0.5f, StripeColor(scene), kBothTrimmed, Opacity(scene));
+      return DrawLine(scene, track.Start, track.Along(1), 3 * line, StripeColor(scene));
     case VWP_Hole: return DrawHole(scene, track.Along(0.5f), HoleRadius(scene, track));
   }
 }
