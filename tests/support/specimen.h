@@ -12,8 +12,9 @@ namespace tidewell {
 // control draws beyond the area that it has claimed. Coordinates are the control's own.
 class Specimen {
  public:
-  explicit Specimen(TQuickGraphicControl& control)
-      : area_(control.GetSizeRect().Inflated(kMargin, kMargin)) {
+  // Any of the quick controls: graphic ones, and windowed ones painted without their window.
+  template <class Control>
+  explicit Specimen(Control& control) : area_(control.GetSizeRect().Inflated(kMargin, kMargin)) {
     TDIB bitmap(area_.Width(), area_.Height(), 32, Storage::Section);
     bitmap.FillRectAlpha(bitmap.GetBounds(), ToPixel(ControlStage::kBackColor).Opaque());
     const ScopedOrigin origin(bitmap, {kMargin, kMargin});

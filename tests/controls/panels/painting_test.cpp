@@ -5,35 +5,18 @@
 
 #include "controls/panels/scroller_buttons.h"
 #include "controls/panels/vector_panel.h"
-#include "graphics/dib/dib_scopes.h"
 #include "support/pictures.h"
+#include "support/specimen.h"
 
 namespace tidewell {
 namespace {
 
 constexpr TColor kFace{0x938A82};
 
-// The box around what the control's own painter draws, in its coordinates. Nothing clips it, as the
-// paint list would clip it to the outside rectangle.
-template <class Control>
-TRect UnclippedInk(Control& control) {
-  constexpr int kMargin = 24;
-  const TRect area = control.GetSizeRect().Inflated(kMargin, kMargin);
-  TDIB bitmap(area.Width(), area.Height(), 32, Storage::Section);
-  bitmap.FillRectAlpha(bitmap.GetBounds(), ToPixel(ControlStage::kBackColor).Opaque());
-  {
-    const ScopedOrigin origin(bitmap, {kMargin, kMargin});
-    control.Canvas().SetBitmap(&bitmap);
-    control.Paint();
-    control.Canvas().SetBitmap(nullptr);
-  }
-  const TRect ink = InkBox(bitmap);
-  return RectIsEmpty(ink) ? TRect{} : ink.Offset(-kMargin, -kMargin);
-}
-
 template <class Control>
 void ExpectInkInside(Control& control) {
-  const TRect ink = UnclippedInk(control);
+  // Unclipped, as the paint list would clip it to the outside rectangle.
+  const TRect ink = Specimen(control).Ink();
   EXPECT_TRUE(ink == TRect{} || RectContainsRect(control.GetRect_Outside(), ink))
       << ink.Left << ',' << ink.Top << ',' << ink.Right << ',' << ink.Bottom << " in "
       << control.Width() << 'x' << control.Height();
