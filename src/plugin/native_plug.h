@@ -18,11 +18,11 @@ class TCustomForm;
 class TMenuItem;
 class TNativeNolvoPlug;
 
-// The side inputs or outputs of an instance, and the message that would announce them. The delay
-// has none.
 enum class TSideIOKind : std::int32_t { Inputs = 0, Outputs = 1 };
 inline constexpr THostMessage kNoSideIOMessage{-1};  // for a kind that no message announces
 
+// The side inputs or outputs of an instance, and the message that would announce them. The delay
+// has none.
 struct TRegisteredSideIOList {
   using TRegisteredSideIO = std::array<std::int32_t, 3>;
 
