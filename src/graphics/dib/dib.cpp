@@ -65,7 +65,8 @@ void TDIB::Clear() {
 }
 
 void TDIB::SetImage(TDIBSharedImage::Ptr image) {
-  if (image == image_ && !buffer_) return;
+  if (image == image_) return;
+  // Another image takes the outside buffer's place: the buffer's size would not be the image's.
   buffer_ = nullptr;
   image_ = std::move(image);
   UpdateFromImage();

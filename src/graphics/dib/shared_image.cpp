@@ -70,6 +70,7 @@ TDIBSharedImage::Ptr TDIBSharedImage::Decompress(Storage storage) const {
 }
 
 void TDIBSharedImage::Describe(const ImageLayout& layout) {
+  // Memory of another depth would be drawn into with a pixel size that it does not have.
   if (!IsBitCount(layout.BitCount)) RefuseImage();
   layout_ = layout;
   layout_.Format = FormatForDepth(layout.BitCount, layout.Format);

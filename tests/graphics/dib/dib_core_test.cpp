@@ -176,6 +176,13 @@ TEST(Dib, WrapsABottomUpBuffer) {
   bitmap.GetCanvas().SetPixel(0, 0, clWhite);  // there is none to draw on, and the buffer stays
   bitmap.OffsetOrigin(1, 1);
   EXPECT_EQ(bitmap.GetPixelAddr(0, 0), &buffer[3]);
+  bitmap.Clear();  // the empty image is already its image, so it stays on the buffer
+  EXPECT_EQ(bitmap.GetPixelAddr(0, 0), &buffer[3]);
+  TDIB other;
+  other.Assign(BitmapOf(1, {5}).get());
+  bitmap.Assign(&other);
+  EXPECT_EQ(bitmap.GetBounds(), (TRect{0, 0, 1, 1}));
+  EXPECT_EQ(PixelsOf(bitmap), Pixels{5});
 }
 
 TEST(Dib, CompressedPixelsAreExpandedWhereverTheyAreRead) {
