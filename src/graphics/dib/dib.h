@@ -50,7 +50,8 @@ class TDIB : public TGraphic {
   // two; its constructors then run its own. Sizes below 1 become 1; the format is 8,8,8 and the
   // colour table black.
   virtual void CreateSized(int width, int height, int bitCount, Storage storage);
-  // Of the source's size, depth and kind of storage.
+  // Of the source's size, depth and kind of storage, and with its colours and 16-bit format. An
+  // empty source gives 1 x 1 pixel of 8 bits.
   virtual void CreateCopy(const TDIB& source, bool copyPixels);
   // Wraps pixels that the caller keeps alive. For bottom-up rows, pass the address of the last row
   // and a negative stride. Such a bitmap has no device context.
