@@ -6,10 +6,17 @@
 
 namespace tidewell {
 
-// The standard fill rather than the outside library's: this layer stands below its binding, and the
-// audio thread must be able to clear memory even when that library is missing.
+// The primitives library's zero fill, lent to this layer, which stands below the library's binding.
+// It answers false when it filled nothing. The binding sets it once at start-up, before anything
+// fills, and clears it before the library goes.
+using TZeroFillHook = bool (*)(void* memory, std::size_t size);
+inline constinit TZeroFillHook ZeroFillHook = nullptr;
+
+// Through the primitives library; where that is missing, with the standard fill, so that clearing
+// memory never fails for want of it.
 inline void FillZero(void* memory, std::size_t size) {
-  if (size > 0) std::memset(memory, 0, size);
+  if (size == 0) return;
+  if (!ZeroFillHook || !ZeroFillHook(memory, size)) std::memset(memory, 0, size);
 }
 
 // A block of working memory whose holder replaces it when it needs a larger one.

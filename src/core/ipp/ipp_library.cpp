@@ -1,10 +1,12 @@
 #include "core/ipp/ipp_library.h"
 
 #include <bit>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/base/buffers.h"
 #include "core/base/floating_point.h"
 #include "core/base/shared_library.h"
 #include "core/ipp/ipp_names.h"
@@ -27,6 +29,13 @@ void StoreInTable(std::string_view name, FARPROC code) {
 #undef TIDEWELL_STORE
 }
 
+// FillZero's way into the library. A length beyond 32 bits would wrap, so such a fill is left to
+// the standard one.
+bool ZeroThroughTable(void* memory, std::size_t size) {
+  return size <= INT_MAX && IppFunctionTable.ippsZero_8u(static_cast<Ipp8u*>(memory),
+                                                         static_cast<int>(size)) == ippStsNoErr;
+}
+
 }  // namespace
 
 bool LoadIppLibrary() {
@@ -40,6 +49,7 @@ bool LoadIppLibrary() {
     complete &= BindIppFunction(code, name, false);
     StoreInTable(name, code);
   }
+  ZeroFillHook = ZeroThroughTable;
 
   IppFunctionTable.ippSetFlushToZero(1, nullptr);
   IppFunctionTable.ippSetDenormAreZeros(1);
@@ -50,6 +60,7 @@ bool LoadIppLibrary() {
 }
 
 void UnloadIppLibrary() {
+  ZeroFillHook = nullptr;
   IppFunctionTable = {};
   if (library) FreeLibrary(std::exchange(library, nullptr));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/buffers.h"
 #include "core/base/scope_guard.h"
 #include "graphics/dib/pixel_grid.h"
 #include "platform/gui/clipboard.h"
@@ -12,30 +13,47 @@ namespace tidewell {
 TDIB::TDIB() = default;
 
 TDIB::TDIB(int width, int height, int bitCount, Storage storage) {
+  TDIB::CreateSized(width, height, bitCount, storage);
+}
+
+TDIB::TDIB(const TDIB& source, bool copyPixels) { TDIB::CreateCopy(source, copyPixels); }
+
+TDIB::TDIB(void* buffer, int width, int height, int stride, int bitCount) {
+  CreateOnBuffer(buffer, width, height, stride, bitCount);
+}
+
+void TDIB::CreateSized(int width, int height, int bitCount, Storage storage) {
   SetImage(TDIBSharedImage::NewImage({std::max(width, 1), std::max(height, 1), bitCount}, storage));
   PaletteModified = true;
 }
 
-// Takes the source's colour table and 16-bit format as well, or copied indices would lose their
-// colours.
-TDIB::TDIB(const TDIB& source, bool copyPixels) {
-  if (source.width_ == 0) return;
-  SetImage(TDIBSharedImage::NewImage({source.width_, source.height_, source.bitCount_,
-                                      source.image_->Layout().Format, source.ColorTable()},
-                                     source.image_->Kind()));
-  PaletteModified = true;
+void TDIB::CreateCopy(const TDIB& source, bool copyPixels) {
+  // An empty source has no depth, and an image of none would have no memory for its pixel.
+  CreateSized(source.width_, source.height_, source.bitCount_ ? source.bitCount_ : kNewImageDepth,
+              source.image_->Kind());
+  // With a black table and the 16-bit format 5,5,5, copied indices and 16-bit values would lose
+  // their colours.
+  if (bitCount_ <= 8) image_->SetColorTable(source.ColorTable());
+  if (bitCount_ == 16) {
+    SetImage(TDIBSharedImage::NewImage({width_, height_, 16, source.image_->Layout().Format},
+                                       image_->Kind()));
+  }
+  // The source's whole image: a rectangle from its origin would reach beyond its last row.
   if (copyPixels) source.CopyRectTo(*this, 0, 0, source.ImageRect());
 }
 
-TDIB::TDIB(void* buffer, int width, int height, int stride, int bitCount)
-    : Premultiplied(false),
-      buffer_(static_cast<std::uint8_t*>(buffer)),
-      stride_(stride),
-      width_(width),
-      height_(height),
-      bitCount_(bitCount) {
+void TDIB::CreateOnBuffer(void* buffer, int width, int height, int stride, int bitCount) {
+  SetImage(EmptyDIBImage());
+  buffer_ = static_cast<std::uint8_t*>(buffer);
+  stride_ = stride;
+  bitCount_ = bitCount;
+  width_ = width;
+  height_ = height;
+  dpi_ = kBaseDPI;
+  Premultiplied = false;
   UpdateBitsPointer();
-  SetPixelMode(pixelMode_);
+  BindRendererBuffer();
+  SetPixelMode(TDIBPixelMode::Normal);
   ResetClip();
 }
 
@@ -47,7 +65,8 @@ void TDIB::Clear() {
 }
 
 void TDIB::SetImage(TDIBSharedImage::Ptr image) {
-  if (image == image_ && !buffer_) return;
+  if (image == image_) return;
+  // Another image takes the outside buffer's place: the buffer's size would not be the image's.
   buffer_ = nullptr;
   image_ = std::move(image);
   UpdateFromImage();
@@ -76,11 +95,13 @@ void TDIB::UpdateBitsPointer() {
 }
 
 void TDIB::MakeUnique(Storage storage) {
+  // A new image would take the place of the outside buffer and leave the bitmap 0 x 0.
   if (buffer_) return;
   if (image_->Kind() == storage && image_.use_count() == 1 && !image_->Compressed()) return;
   SetImage(image_->Decompress(image_->MemoryOnly() ? storage : Storage::Section));
 }
 
+// Not on an outside buffer either, for the same reason.
 void TDIB::MakeDIBSection() {
   if (image_->MemoryOnly() && !buffer_) SetImage(image_->Decompress(Storage::Section));
 }
@@ -119,6 +140,7 @@ const PixelRoutines& TDIB::SetPixelMode(TDIBPixelMode mode) {
 }
 
 void TDIB::SetColorTable(TColorTable colors) {
+  // Making the pixels unique would drop the outside buffer, which has no colour table anyway.
   if (buffer_) return;
   MakeUnique(Storage::MemoryOnly);
   image_->SetColorTable(colors);
@@ -178,13 +200,20 @@ void TDIB::AssignClipboard(TClipboard& clipboard) {
   }
 }
 
-// Always into a new image, since other bitmaps may be showing the present one.
+// Always into a new image: zeroing the present one in place would wipe every bitmap that shares it.
 void TDIB::AssignByDrawing(TGraphic& graphic, const ImageLayout& layout) {
   if (layout.Width < 1 || layout.Height < 1) return SetImage(EmptyDIBImage());
   SetImage(TDIBSharedImage::NewImage(layout, Storage::Section));
   PaletteModified = true;
+  FillZero(image_->Bits(), GetImageSize());
   GetCanvas().Draw(0, 0, graphic);
   GdiFlush();
+}
+
+void TDIB::DefineDIBProperty(TFiler& filer) {
+  TGraphic::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      L"DIB", [this](TStream& stream) { LoadFromStream(stream); }, nullptr, false);
 }
 
 void TDIB::AssignTo(TPersistent& destination) {
@@ -195,6 +224,7 @@ void TDIB::AssignTo(TPersistent& destination) {
 }
 
 void TDIB::Draw(TCanvas& canvas, const TRect& rect) {
+  // Within the image: a rectangle larger than it would be read beyond the last row.
   const TRect source = Intersection({0, 0, rect.Width(), rect.Height()}, GetBounds());
   if (GetEmpty() || RectIsEmpty(source)) return;
   const HDC dc = canvas.Handle();

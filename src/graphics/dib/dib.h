@@ -35,17 +35,27 @@ struct TRoundRectPathShape;
 class TDIB : public TGraphic {
  public:
   static constexpr int kBaseDPI = 96;
+  static constexpr int kNewImageDepth = 8;  // of the image that an empty bitmap grows into
 
   // Life and sharing (dib.cpp)
 
+  // Each constructor runs the operation of the same arguments below.
   TDIB();
-  // Sizes below 1 become 1.
   TDIB(int width, int height, int bitCount, Storage storage);
   TDIB(const TDIB& source, bool copyPixels);
-  // Wraps pixels that the caller keeps alive. For bottom-up rows, pass the address of the last row
-  // and a negative stride. Such a bitmap has no device context.
   TDIB(void* buffer, int width, int height, int stride, int bitCount);
   ~TDIB() override;
+
+  // The ways to make a bitmap, which also make this one anew. A derived class may replace the first
+  // two; its constructors then run its own. Sizes below 1 become 1; the format is 8,8,8 and the
+  // colour table black.
+  virtual void CreateSized(int width, int height, int bitCount, Storage storage);
+  // Of the source's size, depth and kind of storage, and with its colours and 16-bit format. An
+  // empty source gives 1 x 1 pixel of 8 bits.
+  virtual void CreateCopy(const TDIB& source, bool copyPixels);
+  // Wraps pixels that the caller keeps alive. For bottom-up rows, pass the address of the last row
+  // and a negative stride. Such a bitmap has no device context.
+  void CreateOnBuffer(void* buffer, int width, int height, int stride, int bitCount);
 
   void Clear();
   void Assign(TPersistent* source) override;
@@ -162,15 +172,20 @@ class TDIB : public TGraphic {
   // A negative alpha leaves the pixels' own alpha out of it.
   void AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha);
 
-  // Margins and resampling (dib_resize.cpp)
+  // Margins (dib_margins.cpp)
 
   // A negative margin crops.
   void AddMargins(Margins margins, MarginFill fill, TPixelColor color = {});
   void FillMargins(const Margins& margins, MarginFill fill, TPixelColor color = {});
+
+  // Trimming (dib_trim.cpp)
+
   bool IsRowEmpty(int y) const;
   bool IsColumnEmpty(int x) const;
   // Crops a 32-bit image to its pixels that are not 0.
   void TrimEmptyBorders();
+
+  // Resampling (dib_resample.cpp)
 
   // Ignores the clip. Both bitmaps have the same depth: 8, 24 or 32.
   void ResizeTo(TDIB& dest, const TRect& source, const TRect& target, ResizeMapping mapping,
@@ -298,8 +313,13 @@ class TDIB : public TGraphic {
   TClipboardData SaveToClipboardFormat() override;
 
   // BMP data without the file header.
-  void ReadDIBData(TStream& stream);
-  void WriteDIBData(TStream& stream);
+  virtual void ReadDIBData(TStream& stream);
+  virtual void WriteDIBData(TStream& stream);
+
+  // Stored in a form: the base's properties, then "DIB", the pixels as a BMP file, which is read
+  // with LoadFromStream and never written.
+  void DefineProperties(TFiler& filer) override { DefineDIBProperty(filer); }
+  void DefineDIBProperty(TFiler& filer);
 
   void LoadPNGFromFile(const std::wstring& fileName);
   void LoadPNGFromStream(TStream& stream);

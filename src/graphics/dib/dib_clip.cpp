@@ -21,6 +21,7 @@ void TDIB::ResetClip() { SetClip(ImageRect()); }
 
 bool TDIB::RectCoversClip(const TRect& rect) const { return RectContainsRect(rect, clip_); }
 
+// Within the pixels as well: a clip set beyond the image would let callers write outside it.
 bool TDIB::IntersectWithClip(TRect& rect) const {
   IntersectRectInPlace(rect, DrawableRect());
   return !RectIsEmpty(rect);

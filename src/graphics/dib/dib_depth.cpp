@@ -4,12 +4,6 @@
 #include "graphics/dib/pixel_grid.h"
 
 namespace tidewell {
-namespace {
-
-constexpr int kDepthOfNewImage = 8;
-
-}  // namespace
-
 ImageLayout TDIB::LayoutFor(int width, int height, int bitCount) const {
   return {width, height, bitCount, FormatForDepth(bitCount, PixelFormat), ColorTable()};
 }
@@ -23,17 +17,18 @@ bool TDIB::HasLayout(const ImageLayout& layout) const {
 void TDIB::Recreate(int width, int height, int bitCount) {
   if (width < 1 || height < 1) return Clear();
   const ImageLayout layout = LayoutFor(width, height, bitCount);
+  // Run-length data would stay, and callers would write pixels into it, even where the layout fits.
   if (HasLayout(layout) && !image_->Compressed()) return;
   SetImage(TDIBSharedImage::NewImage(layout, image_->Kind()));
   PaletteModified = true;
 }
 
 void TDIB::SetWidth(int width) {
-  Recreate(width, std::max(height_, 1), GetEmpty() ? kDepthOfNewImage : bitCount_);
+  Recreate(width, std::max(height_, 1), GetEmpty() ? kNewImageDepth : bitCount_);
 }
 
 void TDIB::SetHeight(int height) {
-  Recreate(std::max(width_, 1), height, GetEmpty() ? kDepthOfNewImage : bitCount_);
+  Recreate(std::max(width_, 1), height, GetEmpty() ? kNewImageDepth : bitCount_);
 }
 
 void TDIB::SetBitCount(int bitCount) {

@@ -57,12 +57,16 @@ TDIBSharedImage::Ptr NewImageOf(const ImageLayout& layout, const Bytes& pixels, 
 }
 
 // Takes the BMP data at the stream's position and leaves the stream just after it.
-void ReadBmp(TDIB& bitmap, TStream& stream, DecodedBmp (*decoder)(ByteView)) {
+TDIBSharedImage::Ptr ReadImage(TStream& stream, DecodedBmp (*decoder)(ByteView), Storage storage) {
   const std::size_t start = stream.Position();
   const DecodedBmp bmp = Decode(decoder, stream.ReadToEnd(), "DIB is invalid");
   stream.SetPosition(start + bmp.BytesRead);
-  bitmap.SetImage(bmp.Compressed ? TDIBSharedImage::NewCompressedImage(LayoutOf(bmp), bmp.Pixels)
-                                 : NewImageOf(LayoutOf(bmp), bmp.Pixels, bitmap.Image()->Kind()));
+  return bmp.Compressed ? TDIBSharedImage::NewCompressedImage(LayoutOf(bmp), bmp.Pixels)
+                        : NewImageOf(LayoutOf(bmp), bmp.Pixels, storage);
+}
+
+void ReadBmp(TDIB& bitmap, TStream& stream, DecodedBmp (*decoder)(ByteView)) {
+  bitmap.SetImage(ReadImage(stream, decoder, bitmap.Image()->Kind()));
   bitmap.Changed();
 }
 
@@ -83,6 +87,10 @@ bool HasExtension(const std::wstring& fileName, const wchar_t* extension) {
 }
 
 }  // namespace
+
+TDIBSharedImage::Ptr TDIBSharedImage::ReadData(TStream& stream, Storage storage) {
+  return ReadImage(stream, DecodeDib, storage);
+}
 
 void TDIB::LoadFromFile(const std::wstring& fileName) {
   if (HasExtension(fileName, L".BMP")) return TGraphic::LoadFromFile(fileName);
@@ -105,7 +113,8 @@ void TDIB::LoadFromStream(TStream& stream) {
 
 void TDIB::ReadDIBData(TStream& stream) {
   if (AtEnd(stream)) return Clear();
-  ReadBmp(*this, stream, DecodeDib);
+  SetImage(TDIBSharedImage::ReadData(stream, image_->Kind()));
+  Changed();
 }
 
 void TDIB::SaveToStream(TStream& stream) {

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "core/ipp/ipp_table.h"
 #include "graphics/dib/dib.h"
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/dib/round_rect_path.h"
@@ -10,7 +13,7 @@
 namespace tidewell {
 namespace {
 
-// Takes the real renderer's place when there is none to be had.
+// Takes the real renderer's place when there is none to be had: painters would call through nil.
 constinit TVectorRenderer standIn;
 
 // In the gradient table's units, with the three colour channels raised by `lightening` levels.
@@ -54,6 +57,8 @@ void TDIB::FreeRenderer() {
 
 void TDIB::BindRendererBuffer() {
   if (!renderer_) return;
+  // Only 32-bit pixels: the renderer writes four bytes a pixel, which run-length data and smaller
+  // pixels do not have.
   const bool drawable = bitCount_ == 32 && !RectIsEmpty(PixelBounds());
   renderer_->Attach(drawable ? FirstPixel() : nullptr, width_, height_, static_cast<int>(stride_));
   SyncRendererClip();
@@ -61,6 +66,7 @@ void TDIB::BindRendererBuffer() {
 
 void TDIB::SyncRendererClip() {
   if (!renderer_) return;
+  // Within the pixels: a clip set beyond the image would let the renderer write outside it.
   const TRect box = DrawableRect().Offset(origin_.X, origin_.Y);
   renderer_->SetClipBox(box.Left, box.Top, box.Right, box.Bottom);
 }
@@ -71,6 +77,7 @@ void TDIB::SyncRendererOrigin() {
   renderer_->Translate(origin_.X, origin_.Y);
 }
 
+// Both make the renderer if need be: without one they would call through nil.
 void TDIB::ScaleRendererAround(float x, float y, float xFactor, float yFactor, float dx, float dy) {
   TVectorRenderer& renderer = GetRenderer();
   renderer.Translate(-(x + origin_.X), -(y + origin_.Y));
@@ -95,6 +102,7 @@ void TDIB::SetRendererGradient3(PaintSlot slot, TRendererColor from, TRendererCo
                                 TRendererColor to, int split, float firstCurve, float secondCurve,
                                 Flags<RampFlags> flags) {
   TGradientEntry* table = GetRenderer().GradientTable(slot);
+  // A split beyond the table would write entries that it does not have.
   split = std::clamp(split, 0, kGradientSize);
   FillRamp(table, 0, split, ChannelsOf(from), ChannelsOf(middle), firstCurve, flags);
   FillRamp(table, split, kGradientSize, ChannelsOf(middle), ChannelsOf(to), secondCurve, flags);
@@ -110,15 +118,25 @@ void TDIB::SetRendererGradientShifted(PaintSlot slot, TRendererColor color, floa
                                       int start, float curve) {
   TGradientEntry* table = GetRenderer().GradientTable(slot);
   if (!table) return;
+  // A start beyond the table would read and write entries that it does not have.
   start = std::clamp(start, 0, kGradientSize - 1);
   FillRamp(table, start, kGradientSize, ChannelsOf(color, from), ChannelsOf(color, to), curve,
            RampFlags::Exponential);
-  std::fill_n(table, start, table[start]);
+  if (start == 0) return;
+  // The entries before the start repeat it, one 64-bit word each.
+  static_assert(sizeof(TGradientEntry) == sizeof(std::int64_t));
+  const auto& set = IppFunctionTable.ippsSet_64s;
+  if (set.Code) {
+    set(std::bit_cast<std::int64_t>(table[start]), reinterpret_cast<std::int64_t*>(table), start);
+  } else {
+    std::fill_n(table, start, table[start]);
+  }
 }
 
 void TDIB::DrawRendererRing(double centerX, double centerY, double radius, double width) {
   TVectorRenderer& renderer = GetRenderer();
-  // A ring whose radius is below the seam overlap has no hole; a negative radius would cut one.
+  // A circle of a radius of 0 or less is left out: a negative radius would cut a hole into the
+  // disc.
   const auto addCircle = [&](double circleRadius, Winding winding) {
     if (circleRadius > 0)
       renderer.AddEllipse(centerX, centerY, circleRadius, circleRadius, winding);

@@ -6,6 +6,11 @@
 
 namespace tidewell {
 
+void TDIBmp::CreateSized(int width, int height, int bitCount, Storage storage) {
+  TDIB::CreateSized(width, height, bitCount, storage);
+  qvCount_ = 1;
+}
+
 void TDIBmp::Assign(TPersistent* source) {
   if (const auto* strip = dynamic_cast<TDIBmp*>(source)) {
     SetQVCount(strip->qvCount_);
@@ -19,11 +24,11 @@ void TDIBmp::SetQVCount(int value) {
   Changed();
 }
 
+// A count of 0 is taken as it stands: as a frame width it would divide by zero.
 int TDIBmp::GetFrameCount() const { return qvCount_ >= 0 ? qvCount_ : -(GetWidth() / qvCount_); }
 
 TDIBmp::FrameSpan TDIBmp::GetFrameSpan(int index) const {
-  const double pitch = qvCount_ > 0 ? static_cast<double>(GetWidth()) / qvCount_ : -1.0 * qvCount_;
-  return {index <= 0 ? -index : RoundUp(index * pitch), RoundUp(pitch)};
+  return FrameSpanOf(GetWidth(), qvCount_, index);
 }
 
 TRect TDIBmp::GetFrameRect(int index) const {
@@ -37,6 +42,8 @@ void TDIBmp::DrawTo(TDIB& dest, int x, int y, TRect source) {
   } else if (dest.BitCount() == 32) {
     DrawAlphaTo(dest, x, y, source, kFullAlpha);
   } else {
+    // Blended by the system like AlphaBlendToDC, but placed at the destination's origin, of which
+    // its device context alone knows nothing.
     BlendRectTo(dest, x, y, source, kFullAlpha);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/dib/dib.h"
+#include "graphics/dib/frame_span.h"
 
 namespace tidewell {
 
@@ -10,14 +11,11 @@ enum TDIBmpDrawMode : std::uint8_t { dmNormal, dmTransparent, dmBlend, dmAlphaBl
 // A bitmap that is also a row of equally wide frames: a button's states, a set of glyphs.
 class TDIBmp : public TDIB {
  public:
-  struct FrameSpan {
-    int Left;
-    int Width;
+  using FrameSpan = tidewell::FrameSpan;
 
-    friend bool operator==(FrameSpan, FrameSpan) = default;
-  };
-
+  // As a plain bitmap's, with one frame.
   using TDIB::TDIB;
+  void CreateSized(int width, int height, int bitCount, Storage storage) override;
 
   void Assign(TPersistent* source) override;
 

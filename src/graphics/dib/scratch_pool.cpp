@@ -9,12 +9,13 @@
 namespace tidewell {
 namespace {
 
-// The clip of a bitmap that is not on loan. It is empty, so a late user draws nothing.
-constexpr TRect kFreeMark{.Left = INT_MAX};
+// The left edge of the clip of a bitmap that is not on loan. It leaves the clip empty, so a late
+// user draws nothing.
+constexpr int kFreeMark = INT_MAX;
 
 constinit std::vector<std::unique_ptr<TDIB>> pool;
 
-bool IsFree(const std::unique_ptr<TDIB>& bitmap) { return bitmap->GetClipRect() == kFreeMark; }
+bool IsFree(const std::unique_ptr<TDIB>& bitmap) { return bitmap->GetClipRect().Left == kFreeMark; }
 
 void Reallocate(TDIB& bitmap, int width, int height) {
   const ScopeExit refresh([&] { bitmap.RefreshFromImage(); });
@@ -39,8 +40,10 @@ ScratchDIB GetScratchDIB(int width, int height, Storage storage) {
 
 void ReleaseScratchDIB(TDIB* bitmap) {
   if (!bitmap) return;
+  // Freeing or reallocating pixels that another bitmap now shares would leave it pointing at freed
+  // memory, and a bitmap of another depth would hand later users pixels of the wrong size; such a
+  // bitmap leaves the pool instead.
   if (bitmap->Image().use_count() > 1 || bitmap->BitCount() != 32) {
-    // Its pixels now belong to another bitmap too, or are no longer of the pool's kind.
     std::erase_if(pool, [bitmap](const auto& each) { return each.get() == bitmap; });
     return;
   }
@@ -48,10 +51,13 @@ void ReleaseScratchDIB(TDIB* bitmap) {
     bitmap->Image()->FreeBits();
     bitmap->RefreshFromImage();
   }
-  bitmap->SetClip(kFreeMark, RendererSync::No);
+  TRect clip = bitmap->GetClipRect();
+  clip.Left = kFreeMark;
+  bitmap->SetClip(clip, RendererSync::No);
 }
 
 void ClearScratchDIBs() {
+  // Freeing a bitmap that is on loan would leave its borrower drawing into freed memory.
   std::erase_if(pool, IsFree);
   pool.shrink_to_fit();
 }

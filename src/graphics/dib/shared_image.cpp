@@ -30,6 +30,12 @@ TDIBSharedImage::Ptr TDIBSharedImage::NewImage(const ImageLayout& layout, Storag
   return image;
 }
 
+TDIBSharedImage::Ptr TDIBSharedImage::NewBlankImage(const ImageLayout& layout, Storage storage) {
+  Ptr image = NewImage(layout, storage);
+  if (image->MemoryOnly()) std::fill_n(image->bits_, image->ImageSize(), 0);
+  return image;
+}
+
 TDIBSharedImage::Ptr TDIBSharedImage::NewCompressedImage(const ImageLayout& layout,
                                                          std::span<const std::uint8_t> data) {
   if (layout.BitCount != 4 && layout.BitCount != 8) RefuseImage();
@@ -64,6 +70,7 @@ TDIBSharedImage::Ptr TDIBSharedImage::Decompress(Storage storage) const {
 }
 
 void TDIBSharedImage::Describe(const ImageLayout& layout) {
+  // Memory of another depth would be drawn into with a pixel size that it does not have.
   if (!IsBitCount(layout.BitCount)) RefuseImage();
   layout_ = layout;
   layout_.Format = FormatForDepth(layout.BitCount, layout.Format);
@@ -83,6 +90,7 @@ void TDIBSharedImage::Describe(const ImageLayout& layout) {
 void TDIBSharedImage::AllocBits(int width, int height) {
   FreeBits();
   const std::ptrdiff_t stride = StrideOf(width, layout_.BitCount);
+  // A size beyond 32 bits would wrap and allocate too little.
   if (stride < 1 || height < 1 || stride > INT_MAX / height) RefuseImage();
   info_.Header.biWidth = width;
   info_.Header.biHeight = -height;
@@ -114,6 +122,7 @@ void TDIBSharedImage::FreeBits() {
   section_.reset();
   memory_.reset();
   bits_ = nullptr;
+  // An image whose size outlived its pixels would have them drawn into after they are gone.
   layout_.Width = layout_.Height = 0;
   info_.Header.biSizeImage = 0;
 }

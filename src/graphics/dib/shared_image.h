@@ -8,6 +8,7 @@
 #include "core/base/handles.h"
 #include "graphics/dib/palette.h"
 #include "graphics/dib/pixel_format.h"
+#include "platform/gui/stream.h"
 
 namespace tidewell {
 
@@ -38,8 +39,13 @@ class TDIBSharedImage {
   // A section starts out black; memory starts out undefined. Throws EOutOfResources when there
   // can be no such image.
   static Ptr NewImage(const ImageLayout& layout, Storage storage);
+  // The same with every pixel 0, whatever the storage.
+  static Ptr NewBlankImage(const ImageLayout& layout, Storage storage);
   // Keeps a copy of the RLE8 or RLE4 data of an 8- or 4-bit image.
   static Ptr NewCompressedImage(const ImageLayout& layout, std::span<const std::uint8_t> data);
+  // BMP data without the file header, from the stream's position on; the stream is left just after
+  // it. Run-length data stays compressed. Throws EInvalidGraphic for bad data. (dib_files.cpp)
+  static Ptr ReadData(TStream& stream, Storage storage);
 
   Ptr Duplicate(Storage storage) const;   // run-length data stays as it is
   Ptr Decompress(Storage storage) const;  // run-length data is expanded

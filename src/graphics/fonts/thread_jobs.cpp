@@ -2,9 +2,18 @@
 
 #include <new>
 
+#include "core/base/buffers.h"
 #include "graphics/fonts/font_library.h"
 
 namespace tidewell {
+namespace {
+
+// The bank's own words in the head of the block, of which it expects these to start out as 0.
+constexpr std::size_t kClearedFrom = 36;
+constexpr std::size_t kClearedBytes = sizeof(TThreadJobs) - kClearedFrom;
+static_assert(kClearedFrom >= offsetof(TThreadJobs, BankData));
+
+}  // namespace
 
 ThreadJobs::ThreadJobs(TSharedThreadBank& bank, int count, int firstIndex,
                        TThreadJobCallback callback)
@@ -13,6 +22,7 @@ ThreadJobs::ThreadJobs(TSharedThreadBank& bank, int count, int firstIndex,
   storage_ = std::make_unique<std::byte[]>(sizeof(TThreadJobs) + count * sizeof(TThreadJobItem));
   block_ =
       new (storage_.get()) TThreadJobs{.Count = count, .Callback = callback, .Event = event_.get()};
+  FillZero(storage_.get() + kClearedFrom, kClearedBytes);
   int index = firstIndex;
   for (TThreadJobItem& item : block_->Items()) item = {.Index = index++, .Jobs = block_};
 }

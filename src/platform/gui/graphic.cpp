@@ -15,6 +15,8 @@ void TPersistent::Assign(TPersistent* source) {
 
 void TPersistent::AssignTo(TPersistent&) { RefuseAssignment(); }
 
+void TPersistent::DefineProperties(TFiler&) {}
+
 void TGraphic::SetSize(int width, int height) {
   SetWidth(width);
   SetHeight(height);

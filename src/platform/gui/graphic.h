@@ -7,6 +7,7 @@
 #include "core/base/handles.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/errors.h"
+#include "platform/gui/filer.h"
 #include "platform/gui/stream.h"
 
 namespace tidewell {
@@ -23,6 +24,10 @@ class TPersistent {
 
   virtual void Assign(TPersistent* source);
   virtual void AssignTo(TPersistent& destination);
+
+  // Names to the filer the properties that this class stores in a form of its own. A class that
+  // adds some defines those of its base first.
+  virtual void DefineProperties(TFiler& filer);
 };
 
 // A block of memory or a GDI object on its way to the clipboard; the receiver owns the handles.

@@ -1,17 +1,20 @@
 #include "core/ipp/ipp_library.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <xmmintrin.h>
 
+#include "core/base/buffers.h"
 #include "core/base/floating_point.h"
 #include "core/base/paths.h"
 #include "core/base/shared_library.h"
 #include "core/ipp/ipp_table.h"
 #include "graphics/dib/renderer_factory.h"
+#include "support/ipp_stand_in.h"
 #include "support/private_registry.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +73,28 @@ TEST_F(IppLibrary, OursFillsTheWholeTableOnce) {
   EXPECT_FALSE(GetModuleHandleW(L"dsp_ippv2_x64.dll"));
   Ipp8u byte = 7;
   EXPECT_EQ(IppFunctionTable.ippsZero_8u(&byte, 1), ippStsErr);
+}
+
+TEST_F(IppLibrary, LendsItsZeroFillToTheBaseServicesWhileItIsLoaded) {
+  static int zeroed = 0;
+  std::array<std::uint8_t, 6> bytes;
+  LoadIppLibrary();
+  {
+    const IppStandIn zero(IppFunctionTable.ippsZero_8u, [](Ipp8u*, int count) {
+      zeroed = count;
+      return ippStsNoErr;
+    });
+    bytes.fill(1);
+    FillZero(bytes.data(), 4);
+    EXPECT_EQ(zeroed, 4);
+    EXPECT_EQ(bytes[0], 1);  // the stand-in writes nothing
+  }
+  FillZero(bytes.data(), 4);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 6>{0, 0, 0, 0, 1, 1}));
+
+  UnloadIppLibrary();
+  FillZero(bytes.data(), 6);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 6>{}));
 }
 
 TEST_F(IppLibrary, ASparseOneBindsWhatItHasUnderEitherName) {

@@ -3,6 +3,7 @@
 #include "bitmap_testing.h"
 #include "graphics/dib/dib_scopes.h"
 #include "platform/gui/clipboard.h"
+#include "support/ipp_stand_in.h"
 
 namespace tidewell {
 namespace {
@@ -69,6 +70,50 @@ TEST(Dib, SharesPixelsUntilTheCanvasOrTheColorTableWrites) {
   EXPECT_EQ(ColorsOf(indexed), Pixels{0});
 }
 
+TEST(Dib, CopiesTakeTheSourcesSizeDepthAndStorage) {
+  for (const Storage storage : {Storage::Section, Storage::MemoryOnly}) {
+    const auto source = BitmapOf(3, {1, 2, 3, 4, 5, 6}, 24, storage);
+    source->OffsetOrigin(1, 1);
+    const TDIB copy(*source, true);
+    EXPECT_EQ(copy.GetBounds(), (TRect{0, 0, 3, 2}));
+    EXPECT_EQ(copy.BitCount(), 24);
+    EXPECT_EQ(copy.Image()->Kind(), storage);
+    EXPECT_EQ(copy.PixelFormat, kFormat888);
+    // The whole source, not the rectangle of its size from its moved origin, which would reach
+    // beyond its last row.
+    EXPECT_EQ(PixelsOf(copy), (Pixels{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(copy.Origin(), TPoint{});
+    EXPECT_FALSE(copy.Image() == source->Image());
+  }
+  const TDIB ofEmpty(TDIB{}, false);
+  EXPECT_EQ(ofEmpty.GetBounds(), (TRect{0, 0, 1, 1}));
+  EXPECT_FALSE(ofEmpty.GetEmpty());
+
+  // Indices and 16-bit values keep their colours: a black table or the format 5,5,5 would lose
+  // them.
+  const auto wide = BitmapOf(2, {0xFF0000, 0x00FF00}, 24, Storage::Section);
+  wide->SetBitCount(8);
+  EXPECT_EQ(ColorsOf(TDIB(*wide, true)), (Pixels{0xFF0000, 0x00FF00}));
+  wide->PixelFormat = PixelFormatFromMasks(0xF800, 0x07E0, 0x001F);
+  wide->SetBitCount(16);
+  EXPECT_EQ(TDIB(*wide, true).PixelFormat, wide->PixelFormat);
+}
+
+TEST(Dib, ClearsThePixelsThroughThePrimitivesBeforeDrawingAnotherGraphic) {
+  static std::vector<int> zeroed;
+  const IppStandIn zero(IppFunctionTable.ippsZero_8u, [](Ipp8u* to, int count) {
+    zeroed.push_back(count);
+    std::fill_n(to, count, 0);
+    return ippStsNoErr;
+  });
+  TBitmap source(3, 2, 24);
+  source.Canvas().FillRect({0, 0, 3, 2}, TColor{0x112233});
+  TDIB bitmap;
+  bitmap.Assign(&source);
+  EXPECT_EQ(zeroed, std::vector<int>{2 * 12});  // two rows of 9 bytes, each padded to 12
+  EXPECT_EQ(PixelsOf(bitmap), Pixels(6, 0x332211));
+}
+
 TEST(Dib, TakesOverASystemBitmapWithoutWipingSharedPixels) {
   TBitmap source(2, 1, 24);
   source.Canvas().FillRect({0, 0, 2, 1}, TColor{0x112233});
@@ -131,6 +176,13 @@ TEST(Dib, WrapsABottomUpBuffer) {
   bitmap.GetCanvas().SetPixel(0, 0, clWhite);  // there is none to draw on, and the buffer stays
   bitmap.OffsetOrigin(1, 1);
   EXPECT_EQ(bitmap.GetPixelAddr(0, 0), &buffer[3]);
+  bitmap.Clear();  // the empty image is already its image, so it stays on the buffer
+  EXPECT_EQ(bitmap.GetPixelAddr(0, 0), &buffer[3]);
+  TDIB other;
+  other.Assign(BitmapOf(1, {5}).get());
+  bitmap.Assign(&other);
+  EXPECT_EQ(bitmap.GetBounds(), (TRect{0, 0, 1, 1}));
+  EXPECT_EQ(PixelsOf(bitmap), Pixels{5});
 }
 
 TEST(Dib, CompressedPixelsAreExpandedWhereverTheyAreRead) {

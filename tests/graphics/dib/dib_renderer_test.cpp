@@ -8,6 +8,7 @@
 #include "graphics/dib/dib_scopes.h"
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/dib/round_rect_path.h"
+#include "support/ipp_stand_in.h"
 
 namespace tidewell {
 namespace {
@@ -98,10 +99,23 @@ TEST(BitmapRenderer, FillsGradientTables) {
   EXPECT_EQ(table[100], entry(0x10, 0x20, 0x30, 0x80));
   EXPECT_EQ(table[255], entry(255, 255, 255, 255));
 
-  bitmap.SetRendererGradientShifted(PaintSlot::Fill, color, 8, -32, 179, -1);
-  EXPECT_EQ(table[0], entry(0x18, 0x28, 0x38, 0x80));
-  EXPECT_EQ(table[179], table[0]);
-  EXPECT_EQ(table[255], entry(-0x10, 0, 0x10, 0x80));
+  // The flat start goes through the primitives, and is the same without them.
+  static int repeated = 0;
+  const auto countedSet = [](std::int64_t value, std::int64_t* to, int count) {
+    repeated = count;
+    std::fill_n(to, count, value);
+    return ippStsNoErr;
+  };
+  for (const auto set : {+countedSet, decltype(+countedSet){}}) {
+    const IppStandIn standIn(IppFunctionTable.ippsSet_64s, set);
+    bitmap.SetRendererGradient(PaintSlot::Fill, {}, {});
+    bitmap.SetRendererGradientShifted(PaintSlot::Fill, color, 8, -32, 179, -1);
+    EXPECT_EQ(table[0], entry(0x18, 0x28, 0x38, 0x80));
+    EXPECT_EQ(table[178], table[0]);
+    EXPECT_EQ(table[179], table[0]);
+    EXPECT_EQ(table[255], entry(-0x10, 0, 0x10, 0x80));
+  }
+  EXPECT_EQ(repeated, 179);
 }
 
 TEST(RoundRectPath, SendsNoEmptyPieces) {

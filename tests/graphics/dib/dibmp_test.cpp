@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "bitmap_testing.h"
 #include "graphics/dib/dibmp_list.h"
 #include "graphics/dib/scratch_pool.h"
@@ -58,6 +60,74 @@ TEST(StripList, FollowsItsGlyphToAnotherResolutionWithoutBleedingFrames) {
   }
 }
 
+TEST(Strip, ReadsItsStoredPixelsAndStoresNone) {
+  // A BMP file of 2 x 1 pixels at 24 bits: file header, info header, one row padded to 8 bytes.
+  const std::vector<std::uint8_t> file{
+      'B',  'M',  62,   0,    0,    0,    0, 0, 0, 0, 54, 0, 0, 0,  // file header
+      40,   0,    0,    0,    2,    0,    0, 0, 1, 0, 0,  0, 1, 0, 24, 0,
+      0,    0,    0,    0,    8,    0,    0, 0,                            // info header...
+      0,    0,    0,    0,    0,    0,    0, 0, 0, 0, 0,  0, 0, 0, 0,  0,  // ...to its end
+      0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0, 0};
+  TDIBmp strip;
+  strip.SetQVCount(2);
+  TReader other({{L"Other", file}});
+  strip.DefineProperties(other);
+  EXPECT_TRUE(strip.GetEmpty());
+
+  TReader reader({{L"DIB", file}});
+  strip.DefineProperties(reader);
+  EXPECT_EQ(PixelsOf(strip), (Pixels{0x030201, 0x060504}));
+  EXPECT_EQ(strip.QVCount(), 2);
+  TWriter writer;
+  strip.DefineProperties(writer);
+  EXPECT_TRUE(writer.Properties().empty());
+}
+
+TEST(Strip, DerivedOperationsTakePartInTheBitmapsOwn) {
+  struct Counted : TDIBmp {
+    void ReadDIBData(TStream& stream) override {
+      ++Reads;
+      TDIBmp::ReadDIBData(stream);
+    }
+    void WriteDIBData(TStream& stream) override {
+      ++Writes;
+      TDIBmp::WriteDIBData(stream);
+    }
+    int Reads = 0;
+    int Writes = 0;
+  };
+  const auto source = BitmapOf(2, {1, 2}, 24);
+  Counted strip;
+  strip.SetQVCount(4);
+  strip.CreateCopy(*source, true);
+  EXPECT_EQ(strip.QVCount(), 1);  // the strip's own CreateSized ran
+  EXPECT_EQ(PixelsOf(strip), (Pixels{1, 2}));
+  TMemoryStream stream;
+  strip.SaveToStream(stream);
+  const TClipboardData data = strip.SaveToClipboardFormat();
+  strip.LoadFromClipboardFormat(data.Format, data.Data, nullptr);
+  GlobalFree(data.Data);
+  EXPECT_EQ((TPoint{strip.Reads, strip.Writes}), (TPoint{1, 2}));
+}
+
+TEST(Strip, ChangesResolutionOnlyForANewOneAndNeverBelowTheLeast) {
+  const struct {
+    int From, To, DPI, Width, Changes;
+  } cases[] = {{96, 96, 96, 10, 0},
+               {96, 50, 96, 10, 1},  // 50 differs from 96: raised to 96, resampled by 1
+               {96, 144, 144, 15, 1},
+               {144, 50, 96, 10, 1}};
+  for (const auto [from, to, dpi, width, changes] : cases) {
+    const auto strip = PlainBitmap(10, 10, kWhitePixel.Bits);
+    strip->SetDPI(from);
+    int changed = 0;
+    strip->OnChange = [&] { ++changed; };
+    strip->SetDPI(to);
+    EXPECT_EQ((TPoint{strip->DPI(), strip->GetWidth()}), (TPoint{dpi, width})) << from << " " << to;
+    EXPECT_EQ(changed, changes) << from << " " << to;
+  }
+}
+
 class ScratchPool : public testing::Test {
   void SetUp() override { ClearScratchDIBs(); }
 };
@@ -71,6 +141,7 @@ TEST_F(ScratchPool, ReusesWhatIsLargeEnoughAndReallocatesWhatIsNot) {
     EXPECT_EQ(smaller->GetClipRect(), (TRect{0, 0, 1, 50}));
     EXPECT_NE(GetScratchDIB(1, 1).get(), first);
   }
+  EXPECT_EQ(first->GetClipRect(), (TRect{INT_MAX, 0, 1, 50}));  // free by its left edge alone
   const ScratchDIB wider = GetScratchDIB(200, 10);
   EXPECT_EQ(wider.get(), first);
   EXPECT_EQ(wider->GetBounds(), (TRect{0, 0, 200, 10}));

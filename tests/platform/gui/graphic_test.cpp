@@ -93,5 +93,24 @@ TEST(Picture, LoadsByExtensionAndKeepsItsGraphicOnFailure) {
   EXPECT_EQ(picture.Graphic()->GetWidth(), 7);
 }
 
+TEST(Filer, AReaderFeedsTheDefinedPropertiesAndAWriterTakesWhatHasData) {
+  Bytes read;
+  const auto reader = [&](TStream& stream) { read = stream.ReadToEnd(); };
+  const auto writer = [](TStream& stream) { stream.Write("\7\10", 2); };
+
+  TReader stored({{L"Data", {1, 2, 3}}, {L"Other", {4}}});
+  stored.DefineBinaryProperty(L"Data", reader, writer, false);
+  EXPECT_EQ(read, (Bytes{1, 2, 3}));
+  stored.DefineBinaryProperty(L"Missing", reader, writer, true);
+  stored.DefineBinaryProperty(L"Other", nullptr, writer, true);
+  EXPECT_EQ(read, (Bytes{1, 2, 3}));
+
+  TWriter collected;
+  collected.DefineBinaryProperty(L"Data", reader, writer, true);
+  collected.DefineBinaryProperty(L"Empty", reader, writer, false);
+  collected.DefineBinaryProperty(L"ReadOnly", reader, nullptr, true);
+  EXPECT_EQ(collected.Properties(), (TStoredProperties{{L"Data", {7, 8}}}));
+}
+
 }  // namespace
 }  // namespace tidewell

@@ -1,8 +1,11 @@
+// Resampling an image, or a strip frame by frame, to another size.
+
 #include <algorithm>
 #include <vector>
 
 #include "core/base/rounding.h"
-#include "graphics/dib/dibmp.h"
+#include "graphics/dib/dib.h"
+#include "graphics/dib/frame_span.h"
 #include "graphics/dib/ipp_area.h"
 
 namespace tidewell {
@@ -15,47 +18,6 @@ static_assert(static_cast<int>(ResizeFlag::Nearest) == IPPI_INTER_NN &&
 
 constexpr int kFilterReach = 3;  // pixels that the widest filter looks beyond an edge
 constexpr Flags<ResizeFlag> kBorderFlags{ResizeFlag::BlackBorder, ResizeFlag::RepeatedBorder};
-
-std::int32_t* Words(const TDIB& bitmap, int x, int y) {
-  return reinterpret_cast<std::int32_t*>(bitmap.GetPixelAddr(x, y));
-}
-
-TRect Inside(const TRect& rect, const Margins& margins) {
-  return {rect.Left + margins.Left, rect.Top + margins.Top, rect.Right - margins.Right,
-          rect.Bottom - margins.Bottom};
-}
-
-Margins WithoutCrops(const Margins& margins) {
-  return {std::max(margins.Left, 0), std::max(margins.Top, 0), std::max(margins.Right, 0),
-          std::max(margins.Bottom, 0)};
-}
-
-void RepeatEdges(TDIB& bitmap, const TRect& outer, const TRect& inner) {
-  const TIppFunctionTable& ipp = IppFunctionTable;
-  for (int y = inner.Top; y < inner.Bottom; ++y) {
-    ipp.ippsSet_32s(*Words(bitmap, inner.Left, y), Words(bitmap, outer.Left, y),
-                    inner.Left - outer.Left);
-    ipp.ippsSet_32s(*Words(bitmap, inner.Right - 1, y), Words(bitmap, inner.Right, y),
-                    outer.Right - inner.Right);
-  }
-  for (int y = outer.Top; y < outer.Bottom; ++y) {
-    const int nearest = std::clamp(y, inner.Top, inner.Bottom - 1);
-    if (nearest == y) continue;
-    ipp.ippsCopy_32s(Words(bitmap, outer.Left, nearest), Words(bitmap, outer.Left, y),
-                     outer.Width());
-  }
-}
-
-// What lies outside the image counts as empty.
-bool IsAreaEmpty(const TDIB& bitmap, TRect area) {
-  if (bitmap.BitCount() != 32) return false;
-  IntersectRectInPlace(area, bitmap.PixelBounds());
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    const std::int32_t* row = Words(bitmap, area.Left, y);
-    if (std::any_of(row, row + area.Width(), [](auto pixel) { return pixel != 0; })) return false;
-  }
-  return true;
-}
 
 // `rect` in the coordinates of the image itself.
 IppiRect RegionOf(const TDIB& bitmap, const TRect& rect) {
@@ -78,63 +40,7 @@ Flags<ResizeFlag> FilterFor(double xFactor, double yFactor, Flags<RescaleFlag> f
       .With(ResizeFlag::RepeatedBorder, flags.Has(RescaleFlag::RepeatedBorder));
 }
 
-// A resampling need not reach every pixel, and new memory is undefined.
-TDIBSharedImage::Ptr NewBlankImage(const ImageLayout& layout, Storage storage) {
-  TDIBSharedImage::Ptr image = TDIBSharedImage::NewImage(layout, storage);
-  if (image->MemoryOnly()) std::fill_n(image->Bits(), image->ImageSize(), 0);
-  return image;
-}
-
 }  // namespace
-
-void TDIB::AddMargins(Margins margins, MarginFill fill, TPixelColor color) {
-  if (GetEmpty()) return;
-  const ImageLayout layout = LayoutFor(margins.Left + width_ + margins.Right,
-                                       margins.Top + height_ + margins.Bottom, bitCount_);
-  if (layout.Width < 1 || layout.Height < 1) return Clear();
-  TDIB result;
-  result.SetImage(NewBlankImage(layout, image_->Kind()));
-  CopyRectTo(result, margins.Left, margins.Top, ImageRect());
-  result.FillMargins(margins, fill, color);
-  SetImage(result.image_);
-  PaletteModified = true;
-}
-
-void TDIB::FillMargins(const Margins& margins, MarginFill fill, TPixelColor color) {
-  const TRect outer = PixelBounds();
-  const TRect inner = Inside(outer, WithoutCrops(margins));
-  if (fill == MarginFill::Color) {
-    FillRectAlpha({outer.Left, inner.Top, inner.Left, inner.Bottom}, color);
-    FillRectAlpha({inner.Right, inner.Top, outer.Right, inner.Bottom}, color);
-    FillRectAlpha({outer.Left, outer.Top, outer.Right, inner.Top}, color);
-    FillRectAlpha({outer.Left, inner.Bottom, outer.Right, outer.Bottom}, color);
-  } else if (fill == MarginFill::RepeatEdge && bitCount_ == 32 && !RectIsEmpty(inner)) {
-    RepeatEdges(*this, outer, inner);
-  }
-}
-
-bool TDIB::IsRowEmpty(int y) const {
-  return IsAreaEmpty(*this, TRect::Sized(-origin_.X, y, width_, 1));
-}
-
-bool TDIB::IsColumnEmpty(int x) const {
-  return IsAreaEmpty(*this, TRect::Sized(x, -origin_.Y, 1, height_));
-}
-
-void TDIB::TrimEmptyBorders() {
-  if (bitCount_ != 32 || GetEmpty()) return;
-  const TRect whole = ImageRect();
-  TRect used = whole;
-  while (used.Top < used.Bottom && IsRowEmpty(used.Top)) ++used.Top;
-  while (used.Top < used.Bottom && IsRowEmpty(used.Bottom - 1)) --used.Bottom;
-  while (used.Left < used.Right && IsColumnEmpty(used.Left)) ++used.Left;
-  while (used.Left < used.Right && IsColumnEmpty(used.Right - 1)) --used.Right;
-  AddMargins({whole.Left - used.Left, whole.Top - used.Top, used.Right - whole.Right,
-              used.Bottom - whole.Bottom},
-             MarginFill::None);
-  TrimLeft += used.Left - whole.Left;
-  TrimTop += used.Top - whole.Top;
-}
 
 void TDIB::ResizeTo(TDIB& dest, const TRect& source, const TRect& target, ResizeMapping mapping,
                     Flags<ResizeFlag> flags) const {
@@ -182,11 +88,11 @@ void TDIB::Rescale(double xFactor, double yFactor, Flags<RescaleFlag> flags) {
   if (bitCount_ < 24 && !(nearest && bitCount_ == 8)) SetBitCount(24);
   const Flags<ResizeFlag> filter = FilterFor(xFactor, yFactor, flags);
 
-  TDIBmp old;
+  TDIB old;  // shares the pixels, which stay as they are while they are resampled
   old.SetImage(PlainImage());
   const FrameLayout frames = RescaleFrames(xFactor);
-  old.SetQVCount(frames.Count);
-  SetImage(NewBlankImage(
+  // A resampling need not reach every pixel.
+  SetImage(TDIBSharedImage::NewBlankImage(
       LayoutFor(frames.Count * frames.Width, std::max(Round(height_ * yFactor), 1), bitCount_),
       image_->Kind()));
   PaletteModified = true;
@@ -202,7 +108,8 @@ void TDIB::Rescale(double xFactor, double yFactor, Flags<RescaleFlag> flags) {
     for (int index = 0; index < frames.Count; ++index) {
       const TRect frame =
           TRect::Sized(index * frames.Width - origin_.X, -origin_.Y, frames.Width, height_);
-      old.ResizeTo(*this, old.GetFrameRect(index), frame, mapping,
+      const FrameSpan from = FrameSpanOf(old.width_, frames.Count, index);
+      old.ResizeTo(*this, TRect::Sized(from.Left, 0, from.Width, old.height_), frame, mapping,
                    filter.With(ResizeFlag::SubpixelEdge));
     }
   }
@@ -214,10 +121,9 @@ void TDIB::RescaleUniform(double factor, Flags<RescaleFlag> flags) {
 }
 
 void TDIB::SetDPI(int dpi, Flags<RescaleFlag> flags) {
-  // Raised first, so that asking for less than the least resolution leaves the pixels alone.
-  dpi = std::max(dpi, kBaseDPI);
   if (dpi == dpi_) return;
-  const double factor = static_cast<double>(dpi) / dpi_;
+  dpi = std::max(dpi, kBaseDPI);
+  const double factor = static_cast<double>(dpi) / std::max(dpi_, kBaseDPI);
   dpi_ = dpi;
   RescaleUniform(factor, flags);
 }
