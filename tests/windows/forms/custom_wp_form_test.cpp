@@ -247,6 +247,29 @@ TEST(SkinnedChildForm, LeavesItsPlaceAndItsFrameToADockSite) {
   EXPECT_EQ(form.BoundsRect(), TRect::Sized(900, kBounds.Top, kBounds.Width(), kBounds.Height()));
 }
 
+// Partners are the application's forms with the same parent: a form that the parent owns is none,
+// nor is one of the application's on the desktop.
+TEST(SkinnedChildForm, SnapsToTheApplicationsFormsInTheSameParent) {
+  Workspace space;
+  auto& form = ShowFramed(space.Area.AddControl<TCustomWPForm>(), {10, 10, 110, 110}, 0);
+  auto& partner = Application().Add<TCustomWPForm>();
+  auto& onDesktop = Application().Add<TCustomWPForm>();
+  auto& strangers = space.Area.AddControl<TCustomWPForm>();
+  const ScopeExit free([&] {
+    partner.Free();
+    onDesktop.Free();
+  });
+  partner.SetParent(&space.Area);
+  for (TCustomWPForm* each : {&form, &partner, &onDesktop, &strangers}) each->ScreenSnap = true;
+  ShowFramed(partner, {300, 100, 400, 200}, 0);
+  ShowFramed(onDesktop, space.Area.ClientRect().Offset(0, 250), 0);
+  ShowFramed(strangers, {100, 300, 200, 350}, 0);
+
+  EXPECT_EQ(form.SnapFormPosition({195, 105}), (TPoint{200, 100}));  // against the partner's left
+  EXPECT_EQ(form.SnapFormPosition({150, 195}), (TPoint{150, 195}));  // nothing near but strangers
+  EXPECT_EQ(form.SnapFormPosition({150, 243}), (TPoint{150, 243}));  // nor a form outside the area
+}
+
 TEST(SkinnedChildForm, TakesItsParentForTheDesktop) {
   Workspace space;
   auto& form = ShowFramed(space.Area.AddControl<TCustomWPForm>(), kBounds, 4);
