@@ -47,7 +47,7 @@ float Faded(float level, bool rising, FadeTimes times) {
 
 }  // namespace
 
-TVectorForm::TVectorForm() {
+TVectorForm::TVectorForm() : lights_(LightsOf(ColorToRGB(Color()))) {
   ChangeQuickFlags(qfPerClipRect);
   SetParentTabletOptions(false);
   Touch = {{}, {}};
@@ -133,6 +133,7 @@ void TVectorForm::WndProc(TMessage& message) {
       if (alive) StartFocusFade();
       break;
   }
+  if (message.Msg == CM_COLORCHANGED) lights_ = LightsOf(ColorToRGB(Color()));
   if (alive) TUnpaintedWPForm::WndProc(message);
   if (alive && message.Msg == CM_SHOWINGCHANGED) FollowShowing();
 }
@@ -250,7 +251,7 @@ void TVectorForm::Paint() {
   const bool bare = frame.Top == 0 && Options.Has(wpNoMaximizedBorder);
   const bool shines = Style == fsSober && (frame.Top != 0 || Parent() || ParentWindow());
   PaintVectorForm(*bitmap, {.Rect = GetSizeRect(),
-                            .Color = ColorToRGB(Color()),
+                            .Lights = lights_,
                             .BackColor = GetBackColor(),
                             .Opacity = FormOpacity(),
                             .Outline = bare ? 0 : Metrics().ThinLineWidth,
