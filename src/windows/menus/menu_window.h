@@ -95,7 +95,6 @@ class TQuickPopupMenuWindow : public TBaseGlassForm {
   float slide_ = 0;
   double alpha_ = 0;
   int alphaTarget_ = 0;
-  int fadeTime_ = 0;  // milliseconds
 
   std::unique_ptr<TDIBmp> flashImage_;
   TRect flashRect_;
