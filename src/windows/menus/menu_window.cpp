@@ -116,13 +116,15 @@ void TQuickPopupMenuWindow::WndProc(TMessage& message) {
   }
 }
 
+// The window that an item is being dragged from is only hidden.
 void TQuickPopupMenuWindow::CloseMenuWindow() {
+  const bool dragSource = tracker_ && tracker_->Menu().DragSourceWindow() == this;
   tracker_ = nullptr;
   if (IsFadingCopy()) return;
   animating_ = false;
   RemoveAnimControl(this);
   scrollBar_.SetMouseCapture(false);
-  Release();
+  if (!dragSource) Release();
   Hide();
 }
 
@@ -248,13 +250,19 @@ void TQuickPopupMenuWindow::ShowItemHint() {
   Application().SetHint(Hint);
 }
 
-// An item comes into view together with its column's margin, so the first column scrolls back to
-// exactly 0 and the last one to the end of the range, with the border and margin in sight.
+// An item to the left comes in at its left edge shifted by a margin; one to the right comes in
+// with twice the margin to spare on its right.
 void TQuickPopupMenuWindow::ScrollIntoView(const TRect& unscrolled) {
-  const int showsLeft = unscrolled.Left - Look.Margins.Left - Look.Border;
-  const int showsRight = unscrolled.Right + Look.Margins.Right + Look.Border - ClientWidth();
-  if (scrollX_ <= showsLeft && scrollX_ >= showsRight) return;
-  scrollBar_.ChangePosition(scrollX_ > showsLeft ? showsLeft : showsRight, false, {});
+  const int leftPosition = unscrolled.Left + Look.Margins.Left - Look.Border;
+  const int reach = unscrolled.Right + 2 * Look.Margins.Left - Look.Border;
+  const int view = ClientWidth() - 2 * Look.Border;
+  if (scrollX_ >= leftPosition) {
+    scrollBar_.ChangePosition(leftPosition, false, {});
+  } else if (reach >= view + scrollX_) {
+    scrollBar_.ChangePosition(reach - view, false, {});
+  } else {
+    return;
+  }
   ScrollBarChange();
 }
 
