@@ -36,7 +36,7 @@ std::vector<const TCustomWPForm*> SnappingPartners(const TCustomWPForm& form) {
   for (const auto& component : Application().Components()) {
     const auto* other = dynamic_cast<const TCustomWPForm*>(component.get());
     if (other && other != &form && other->Parent() == form.Parent() && other->Visible() &&
-        !other->Maximized() && other->ScreenSnap) {
+        !other->GetMaximized() && other->ScreenSnap) {
       partners.push_back(other);
     }
   }

@@ -141,7 +141,7 @@ void TVectorForm::WndProc(TMessage& message) {
 void TVectorForm::FollowShowing() {
   const Weak alive(this);
   if (Showing()) {
-    if (FancyAnimations >= kSweepLevel && !Options.Has(wpNoBorderAnimOnShow) && !Maximized()) {
+    if (FancyAnimations >= kSweepLevel && !Options.Has(wpNoBorderAnimOnShow) && !GetMaximized()) {
       StartBorderFade();
     }
     if (alive && Active()) StartFocusFade();

@@ -117,6 +117,7 @@ void TNewMenu::LayOutEntries() {
     entries_[index].Right =
         Round(entries_[index].Right + (Width() - captions) * (index + 1.0) / Count());
   }
+  // A lone entry gets no padding: its next-to-last entry would lie before the first.
   if (Count() > 1) {
     entries_.front().Right += Metrics().ScaleRound(kEndPadding);
     entries_[Count() - 2].Right -= Metrics().ScaleRound(kEndPadding);

@@ -94,8 +94,12 @@ void TQuickPopupMenuWindow::SetUpScrollBar() {
   scrollBar_.MoveSpeed = 32;
   scrollBar_.OnChange = [this](TComponent&) { ScrollBarChange(); };
   scrollBar_.OnSetKnobWidth = [this](TComponent&, int& knobWidth) {
-    knobWidth = std::min(scrollBar_.Width() / 4 + 2, kLongestKnob);
+    ScrollBarSetKnobWidth(knobWidth);
   };
+}
+
+void TQuickPopupMenuWindow::ScrollBarSetKnobWidth(int& knobWidth) const {
+  knobWidth = std::min(scrollBar_.Width() / 4 + 2, kLongestKnob);
 }
 
 void TQuickPopupMenuWindow::CreateParams(TCreateParams& params) {
@@ -174,8 +178,11 @@ bool TQuickPopupMenuWindow::MeasureItems(TQuickPopupOptions options) {
 
 TextSize TQuickPopupMenuWindow::MeasureMenuItem(TMenuItem& item) {
   lastWindow = this;
+  const Weak alive(this);
+  currentItem_ = &item;
   TextSize size = layout_.Measure(item, Look);
   Fire(item.OnMeasureItem, item, Canvas(), size.Width, size.Height);
+  if (alive) currentItem_ = nullptr;
   return size;
 }
 
@@ -246,7 +253,7 @@ void TQuickPopupMenuWindow::ShowItemHint() {
   if (!highlighted_ || highlighted_->Hint == Hint) return;
   Hint = GetLongHint(highlighted_->Hint);
   if (!Visible() || !tracker_) return;
-  Application().HintControl = dynamic_cast<TControl*>(tracker_->Menu().PopupComponent.get());
+  Application().FHintControl = dynamic_cast<TControl*>(tracker_->Menu().PopupComponent.get());
   Application().SetHint(Hint);
 }
 
@@ -274,7 +281,7 @@ void TQuickPopupMenuWindow::ScrollBarChange() {
   ScrollQuickWindow(*this, InnerRect(), before - scrollX_, 0, ScrollFlag::KeepPending);
 }
 
-bool TQuickPopupMenuWindow::Gesture(const TGestureEvent& event) {
+bool TQuickPopupMenuWindow::FormGesture(const TGestureEvent& event) {
   if (event.Gesture != igPan) return false;
   if (event.Begins) {
     panStart_ = scrollBar_.Position() + event.Pos.X;
@@ -313,6 +320,10 @@ void TQuickPopupMenuWindow::Paint() {
 void TQuickPopupMenuWindow::PaintMenuItem(TDIB& bitmap, const MenuRow& row, const TRect& rect) {
   const Weak alive(this);
   TMenuItem& item = *row.Item;
+  currentItem_ = &item;
+  const ScopeExit done([&] {
+    if (alive) currentItem_ = nullptr;
+  });
   const MenuItemPainter painter(bitmap, Look, layout_, row,
                                 {rect, highlighted_ == &item, slide_, Height()});
   painter.Background();

@@ -111,13 +111,13 @@ TEST_F(SkinnedForm, SnapsToTheScreenAndToItsNeighboursUnlessAltIsHeld) {
 TEST_F(SkinnedForm, CaptionizesAndReturnsToItsSize) {
   form.SetMinMax({100, 50, 999, 999});
   form.SetHeight(0);
-  EXPECT_FALSE(form.Captionized());
+  EXPECT_FALSE(form.GetCaptionized());
 
   form.SetBoundsRect(kBounds);
   form.CaptionSize = {80, 12};
   form.SetMaximized(true);
   form.ChangeCaptionized(true, true);
-  EXPECT_TRUE(form.Captionized() && !form.Maximized());
+  EXPECT_TRUE(form.GetCaptionized() && !form.GetMaximized());
   EXPECT_EQ(form.GetInnerScreenRect(), TRect::Sized(424, 204, 80, 12));
   EXPECT_EQ(form.GetInnerPlacement().Bounds, TRect::Sized(424, 204, 200, 150));
 

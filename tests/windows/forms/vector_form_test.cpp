@@ -177,7 +177,7 @@ TEST_F(VectorForm, FollowsPansAndTwoFingerTaps) {
 
   const auto tap = [&](int distance) {
     form.Gesture({.Gesture = igTwoFingerTap, .Distance = distance});
-    return form.Maximized();
+    return form.GetMaximized();
   };
   EXPECT_TRUE(tap(124));
   EXPECT_FALSE(tap(124));

@@ -274,7 +274,7 @@ TEST_F(MenuInput, TheHighlightedItemGivesItsHintAndItsHelp) {
     co_await Key(VK_RIGHT);
     co_await Key(VK_DOWN);
     EXPECT_EQ(Application().Hint(), L"Long");
-    EXPECT_EQ(Application().HintControl.get(), &opener_);
+    EXPECT_EQ(Application().FHintControl.get(), &opener_);
     PostMessageW(host_.Handle(), 0x4D, 0, 0);
     co_await Pause{};
     EXPECT_EQ(help, 7);

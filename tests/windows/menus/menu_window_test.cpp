@@ -196,7 +196,8 @@ TEST_F(MenuWindow, EveryKindOfItemLooksDifferent) {
       [](TQuickMenuItem& item) { item.Caption = L"-Title"; },
       [](TQuickMenuItem& item) { item.Caption = L"-"; },
       [](TQuickMenuItem& item) {
-        item.OnDrawItem = [](TMenuItem&, TCanvas& canvas, const TRect& rect, bool) {
+        item.OnDrawItem = [](TMenuItem& drawn, TCanvas& canvas, const TRect& rect, bool) {
+          EXPECT_EQ(LastMenuWindow()->CurrentItem(), &drawn);
           canvas.FillRect(rect, LastMenuWindow()->ItemColors.Text);
         };
       },
