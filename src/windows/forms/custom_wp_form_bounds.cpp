@@ -157,7 +157,8 @@ void TCustomWPForm::PositionChanged(TMessage& message) {
   TCustomForm::WndProc(message);
   if (!alive) return;
   if (moved) InvalidateControl();
-  // A minimized window has no client area, and would make nothing its restore size.
+  // Saved after the inherited handling, which takes in the new bounds; before it the old size
+  // would be saved. A minimized window has no client area, and would make nothing its restore size.
   if (!IsIconic(WindowHandle())) SaveRestoreSize();
 }
 

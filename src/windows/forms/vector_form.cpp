@@ -144,6 +144,7 @@ void TVectorForm::FollowShowing() {
     if (FancyAnimations >= kSweepLevel && !Options.Has(wpNoBorderAnimOnShow) && !GetMaximized()) {
       StartBorderFade();
     }
+    // Shown while it is active, it hears of no activation and would keep the inactive look.
     if (alive && Active()) StartFocusFade();
     if (TSharedAnimTimer* timer = AcquireAnimService()) timer->Resync();
   } else {
@@ -197,6 +198,7 @@ void TVectorForm::NotifyFocusFX() {
   if (alive) Fire(OnFocusFX, *this);
 }
 
+// It goes out at every level: a level lowered during a drag would leave the frame lit.
 void TVectorForm::SetFocusState(bool lit) {
   if (lit == focusTarget_ || (lit && FancyAnimations < kHighlightLevel)) return;
   focusTarget_ = lit;

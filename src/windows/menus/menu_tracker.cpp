@@ -14,7 +14,8 @@ namespace {
 
 constinit MenuTracker* current = nullptr;
 
-// False when there is nothing to show.
+// False when there is nothing to show. The items that hide in a submenu hide before the lines are
+// rethought, or a line beside one of them would stay.
 bool PrepareItems(TMenuItem& parent, int level) {
   for (TMenuItem* item : parent.Items()) {
     if (MenuItemFlags(*item).Has(qmfHideIfChild)) item->Visible = level == 0;
