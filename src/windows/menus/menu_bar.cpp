@@ -78,7 +78,7 @@ TNewMenu::TNewMenu() {
 void TNewMenu::SetMirrorMenu(TMenu* menu) {
   mirrorMenu_ = menu;
   entries_.clear();
-  hotIndex_ = kNoEntry;
+  hotIndex_ = kNoEntry;  // kept, it could name an entry that is gone
   if (menu) {
     for (TMenuItem* item : menu->Items().Items()) {
       if (item->Visible) entries_.push_back({item, BarCaption(item->Caption), item->IsLine()});

@@ -82,7 +82,8 @@ TQuickPopupMenuWindow::~TQuickPopupMenuWindow() {
 
 void TQuickPopupMenuWindow::SetUpScrollBar() {
   scrollBar_.Hide();
-  scrollBar_.SetOptions({nbElastic, nbAutoElastic, nbSlideKnob, nbUpdateOnChange});
+  scrollBar_.SetOptions({nbInteger, nbElastic, nbAutoElastic, nbSlideKnob, nbUpdateOnChange,
+                         nbPaint_Arrows, nbPaint_Handle});
   scrollBar_.SetBtnStyle(FS_VectorTransparent);
   scrollBar_.SetStyle(ssSimpleOpaque);
   scrollBar_.QuickFont().SetName(L"P_Normal");
@@ -113,6 +114,7 @@ void TQuickPopupMenuWindow::WndProc(TMessage& message) {
   if (message.Msg == WM_MOUSEACTIVATE) {
     message.Result = MA_NOACTIVATE;
   } else if (message.Msg == WM_NCHITTEST && IsFadingCopy()) {
+    // WS_EX_TRANSPARENT alone lets the copy still catch the clicks meant for the window below.
     message.Result = HTTRANSPARENT;
   } else {
     if (message.Msg == CM_RELEASE && HandleAllocated()) RemovePendingMouseMove(WindowHandle());
