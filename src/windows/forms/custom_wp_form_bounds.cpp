@@ -46,6 +46,8 @@ void TCustomWPForm::SelectBorder(bool hasFrame) {
   ncBorder_ = hasFrame ? windowBorder_ : TMargins{};
 }
 
+// The new frame passes through WM_WINDOWPOSCHANGED, which would save the size in between as the
+// size to return to.
 void TCustomWPForm::StoreWindowBorder(const TMargins& border) {
   const Weak alive(this);
   const TPoint restoreSize = RestoreSize;

@@ -164,7 +164,8 @@ void PaintVectorForm(TDIB& bitmap, const VectorFormPose& pose) {
   if (pose.Outline == 0) return;
   painter.Shine();
 
-  // Most repaints touch neither the outline nor the grip.
+  // Most repaints touch neither the outline nor the grip. One that touches the grip only lies
+  // inside the outline, yet the frame must come: the background has just covered the grip.
   const int reach = std::max(pose.Grip, pose.Outline);
   const TRect clear = ShrunkBy(pose.Rect, {pose.Outline, pose.Outline, reach, reach});
   if (!RectContainsRect(clear, bitmap.GetClipRect())) painter.Frame();
