@@ -69,14 +69,14 @@ void TPlugHelper::SetEditorShown(TNativeNolvoPlug& instance, bool shown) {
 void TPlugHelper::TrackHint() {
   if (GetCaptureControl()) return;  // during a drag the hint line shows the value
   if (TControl* const control = FindDragTarget(CursorPos(), true)) {
-    Application().HintControl = control;
+    Application().FHintControl = control;
     Application().SetHint(control->Hint);
   }
 }
 
 void TPlugHelper::ApplicationHint() {
   if (visibleEditors_.Empty()) return;
-  const TControl* const control = Application().HintControl.get();
+  const TControl* const control = Application().FHintControl.get();
   int index = control ? visibleEditors_.Count() - 1 : 0;
   while (index > 0 && !visibleEditors_[index]->OwnsControl(*control)) --index;
   visibleEditors_[index]->PostHintText(ToUtf8(GetLongHint(Application().Hint())));

@@ -41,7 +41,7 @@ std::wstring GetLongHint(std::wstring_view hint) {
 }
 
 bool THintAction::Execute() const {
-  TControl* const source = Application().HintControl.get();
+  TControl* const source = Application().FHintControl.get();
   const Weak<TWinControl> trees[] = {source ? source->RootControl() : nullptr,
                                      Screen().ActiveCustomForm(), Application().MainForm.get()};
   return std::ranges::any_of(trees, [this](const Weak<TWinControl>& tree) {
@@ -61,15 +61,15 @@ void TApplication::SetHint(std::wstring hint) {
 
 void TApplication::DirectHint(TControl* sender, std::wstring hint) {
   const ScopedValue keep(hint_, hint_);
-  HintControl = sender;
+  FHintControl = sender;
   SetHint(std::move(hint));
 }
 
 bool TApplication::Idle() {
   if (std::exchange(idleRequested_, false)) KillTimer(utilityWindow_, kIdleTimer);
   if (!SuppressIdleHint) {
-    HintControl = HoveredHintControl();
-    SetHint(HintControl ? GetLongHint(HintControl->Hint) : L"");
+    FHintControl = HoveredHintControl();
+    SetHint(FHintControl ? GetLongHint(FHintControl->Hint) : L"");
   }
   bool done = true;
   Fire(OnIdle, done);
@@ -116,13 +116,13 @@ void TApplication::ModalFinished() {
 void TApplication::DoShowOwnedPopups_Alt(bool show) {
   if (!Handle) return;
   if (!show) {
-    if (popupLevel_++ > 0) return;
+    if (FPopupLevel++ > 0) return;
     CollectOwnedWindows();
     ShowOwnedWindows(SW_HIDE);
-  } else if (popupLevel_ > 0 && --popupLevel_ == 0) {
+  } else if (FPopupLevel > 0 && --FPopupLevel == 0) {
     ShowOwnedWindows(SW_SHOWNOACTIVATE);
-    ownedAppWnds_.clear();
-    popupOwners_.clear();
+    FOwnedAppWnds.clear();
+    FPopupOwners.clear();
   }
 }
 
@@ -131,16 +131,16 @@ void TApplication::CollectOwnedWindows() {
   for (const HWND window : TopLevelWindows()) {
     const HWND owner = GetWindow(window, GW_OWNER);
     if (owner == Handle) {
-      if (window != main && IsWindowVisible(window)) ownedAppWnds_.push_back(window);
-    } else if (IsOfThisProcess(owner) && std::ranges::count(popupOwners_, owner) == 0) {
-      popupOwners_.push_back(owner);
+      if (window != main && IsWindowVisible(window)) FOwnedAppWnds.push_back(window);
+    } else if (IsOfThisProcess(owner) && std::ranges::count(FPopupOwners, owner) == 0) {
+      FPopupOwners.push_back(owner);
     }
   }
 }
 
 void TApplication::ShowOwnedWindows(int command) {
   if (!MainForm || !MainFormOnTaskBar) return;
-  for (const HWND window : std::vector(ownedAppWnds_.rbegin(), ownedAppWnds_.rend())) {
+  for (const HWND window : std::vector(FOwnedAppWnds.rbegin(), FOwnedAppWnds.rend())) {
     ShowWindow(window, command);
   }
 }
@@ -148,14 +148,14 @@ void TApplication::ShowOwnedWindows(int command) {
 void TApplication::Minimize() {
   if (!Handle || std::exchange(minimized_, true)) return;
   DoShowOwnedPopups_Alt(false);
-  for (const HWND owner : std::vector(popupOwners_)) ShowOwnedPopups(owner, FALSE);
+  for (const HWND owner : std::vector(FPopupOwners)) ShowOwnedPopups(owner, FALSE);
   ShowWindow(TaskBarWindow(), SW_MINIMIZE);
 }
 
 void TApplication::Restore() {
   if (!std::exchange(minimized_, false)) return;
   ShowWindow(TaskBarWindow(), SW_RESTORE);
-  for (const HWND owner : std::vector(popupOwners_)) ShowOwnedPopups(owner, TRUE);
+  for (const HWND owner : std::vector(FPopupOwners)) ShowOwnedPopups(owner, TRUE);
   DoShowOwnedPopups_Alt(true);
 }
 

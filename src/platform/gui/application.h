@@ -75,7 +75,7 @@ class TApplication : public TComponent {
 
   HWND Handle = nullptr;  // the host's window, which owns our top-level ones
   Weak<TCustomForm> MainForm;
-  Weak<TControl> HintControl;
+  Weak<TControl> FHintControl;  // the control that the current hint belongs to
   TPopupMode ModalPopupMode = pmNone;
   bool MainFormOnTaskBar = false;
   bool SuppressIdleHint = false;
@@ -97,14 +97,14 @@ class TApplication : public TComponent {
   HWND TaskBarWindow() const;
 
   std::wstring hint_;
-  std::vector<HWND> ownedAppWnds_;  // Handle's visible windows, when they were first asked to hide
-  std::vector<HWND> popupOwners_;   // the process's other windows that owned any then
+  std::vector<HWND> FOwnedAppWnds;  // Handle's visible windows, when they were first asked to hide
+  std::vector<HWND> FPopupOwners;   // the process's other windows that owned any then
   std::vector<Weak<TCustomForm>> releasedForms_;
   std::unordered_map<UINT, TMenuItem*> commands_;
   UINT lastCommand_ = 0;
   HWND utilityWindow_ = nullptr;
   int modalLevel_ = 0;
-  int popupLevel_ = 0;
+  int FPopupLevel = 0;  // hide requests for the owned windows that are still open
   bool idleRequested_ = false;
   bool minimized_ = false;
 };

@@ -78,14 +78,14 @@ class TCustomWPForm : public TCustomForm, public TQuickFlagsOwner {
   const TRect& MinMax() const { return minMax_; }
   void SetMinMax(const TRect& limits);
   void SetDirectMinMax(const TRect& limits) { minMax_ = limits; }
-  bool IsSizable() const { return !Maximized() && !(HasFixedWidth() && HasFixedHeight()); }
+  bool IsSizable() const { return !GetMaximized() && !(HasFixedWidth() && HasFixedHeight()); }
 
   // Collapsed to CaptionSize.
-  bool Captionized() const;
+  bool GetCaptionized() const;
   void SetCaptionized(bool captionized) { ChangeCaptionized(captionized, false); }
   virtual void ChangeCaptionized(bool captionize, bool keepRight);
 
-  bool Maximized() const { return WindowState() == wsMaximized; }
+  bool GetMaximized() const { return WindowState() == wsMaximized; }
   virtual void SetMaximized(bool maximized);
   bool IsPlacementMaximized() const;  // the window, which follows the form only once it is shown
 

@@ -46,6 +46,8 @@ void TCustomWPForm::SelectBorder(bool hasFrame) {
   ncBorder_ = hasFrame ? windowBorder_ : TMargins{};
 }
 
+// The new frame passes through WM_WINDOWPOSCHANGED, which would save the size in between as the
+// size to return to.
 void TCustomWPForm::StoreWindowBorder(const TMargins& border) {
   const Weak alive(this);
   const TPoint restoreSize = RestoreSize;
@@ -61,7 +63,7 @@ void TCustomWPForm::SetWindowBorder(const TMargins& border) {
   const TRect before = ClientRect();
   StoreWindowBorder(border);
   // A maximized form has no frame in effect, and its placement keeps the size to return to.
-  if (!alive || Maximized() || IsRescaling()) return;
+  if (!alive || GetMaximized() || IsRescaling()) return;
   const TRect after = ClientRect();
   const TPoint growth{before.Width() - after.Width(), before.Height() - after.Height()};
   SetBounds(Left() - growth.X / 2, Top() - growth.Y / 2, Width() + growth.X, Height() + growth.Y);
@@ -89,8 +91,8 @@ TInnerPlacement TCustomWPForm::GetInnerPlacement() const {
     return {ShrunkBy(normal, windowBorder_), wsMaximized};
   }
   const TRect inner = GetInnerScreenRect();
-  return {Captionized() ? TRect::Sized(inner.Left, inner.Top, RestoreSize.X, RestoreSize.Y)
-                        : inner};
+  return {GetCaptionized() ? TRect::Sized(inner.Left, inner.Top, RestoreSize.X, RestoreSize.Y)
+                           : inner};
 }
 
 void TCustomWPForm::SetInnerPlacement(int x, int y, int width, int height) {
@@ -100,7 +102,7 @@ void TCustomWPForm::SetInnerPlacement(int x, int y, int width, int height) {
     placement.rcNormalPosition = ToWin32(GrownBy(inner, windowBorder_));
     placement.showCmd = IsShowing() ? SW_SHOWNA : SW_HIDE;
     SetWindowPlacement(WindowHandle(), &placement);
-  } else if (Captionized()) {
+  } else if (GetCaptionized()) {
     RestoreSize = {width, height};
     SetInnerBounds(x, y, GetInnerRect().Width(), GetInnerRect().Height());
   } else {
@@ -115,16 +117,16 @@ void TCustomWPForm::SetMinMax(const TRect& limits) {
   CaptionSize = limits.TopLeft();
 }
 
-bool TCustomWPForm::Captionized() const {
+bool TCustomWPForm::GetCaptionized() const {
   return CaptionSize.Y < minMax_.Top && GetInnerRect().Height() <= CaptionSize.Y;
 }
 
 void TCustomWPForm::SaveRestoreSize() {
-  if (!Captionized()) RestoreSize = {GetInnerRect().Width(), GetInnerRect().Height()};
+  if (!GetCaptionized()) RestoreSize = {GetInnerRect().Width(), GetInnerRect().Height()};
 }
 
 void TCustomWPForm::ChangeCaptionized(bool captionize, bool keepRight) {
-  if (captionize == Captionized()) return;
+  if (captionize == GetCaptionized()) return;
   const Weak alive(this);
   SetMaximized(false);
   if (!alive) return;
@@ -134,7 +136,7 @@ void TCustomWPForm::ChangeCaptionized(bool captionize, bool keepRight) {
 }
 
 void TCustomWPForm::SetMaximized(bool maximized) {
-  if (maximized == Maximized()) return;
+  if (maximized == GetMaximized()) return;
   const Weak alive(this);
   const Weak parent(Visible() ? Parent() : nullptr);
   const TPoint restoreSize = RestoreSize;
@@ -157,11 +159,13 @@ void TCustomWPForm::PositionChanged(TMessage& message) {
   TCustomForm::WndProc(message);
   if (!alive) return;
   if (moved) InvalidateControl();
-  // A minimized window has no client area, and would make nothing its restore size.
+  // Saved after the inherited handling, which takes in the new bounds; before it the old size
+  // would be saved. A minimized window has no client area, and would make nothing its restore size.
   if (!IsIconic(WindowHandle())) SaveRestoreSize();
 }
 
-// The limits and the frame go first, or the old ones would hold the new size back.
+// The limits and the frame are scaled before the inherited rescaling, and the corner is kept:
+// scaled after it, the old limits would clamp the new size and the form would be moved.
 void TCustomWPForm::ChangeScale(int multiplier, int divisor) {
   if (multiplier == divisor) return;
   const auto scaled = [=](int length) { return MulDivInt(length, multiplier, divisor); };

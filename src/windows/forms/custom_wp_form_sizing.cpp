@@ -30,15 +30,17 @@ int NearestOnGrid(int length, int base, int grid) {
   return base + std::max((length - base + grid / 2) / grid * grid, 0);
 }
 
-// The forms that share a parent, or the desktop, with this one. A child form's siblings need not be
-// owned by the application, but they are the neighbours that it meets.
-std::vector<TComponent*> FormsBeside(const TCustomWPForm& form) {
-  if (const TWinControl* parent = form.Parent()) {
-    return {parent->WinControls().begin(), parent->WinControls().end()};
+// The other forms of the application that share a parent, or the desktop, with this one and snap.
+std::vector<const TCustomWPForm*> SnappingPartners(const TCustomWPForm& form) {
+  std::vector<const TCustomWPForm*> partners;
+  for (const auto& component : Application().Components()) {
+    const auto* other = dynamic_cast<const TCustomWPForm*>(component.get());
+    if (other && other != &form && other->Parent() == form.Parent() && other->Visible() &&
+        !other->GetMaximized() && other->ScreenSnap) {
+      partners.push_back(other);
+    }
   }
-  std::vector<TComponent*> owned;
-  for (const auto& component : Application().Components()) owned.push_back(component.get());
-  return owned;
+  return partners;
 }
 
 }  // namespace
@@ -130,13 +132,7 @@ TRect TCustomWPForm::SnapToNeighbours(SizingEdge edge, const TRect& bounds) cons
   TPoint reach{SnapBuffer, SnapBuffer};
   const auto snapTo = [&](const TRect& to) { SnapRect(snapped, reference, to, reach.X, reach.Y); };
 
-  for (const TComponent* component : FormsBeside(*this)) {
-    const auto* form = dynamic_cast<const TCustomWPForm*>(component);
-    if (form && form != this && form->Parent() == Parent() && form->Visible() && form->ScreenSnap &&
-        !form->Maximized()) {
-      snapTo(form->BoundsRect());
-    }
-  }
+  for (const TCustomWPForm* form : SnappingPartners(*this)) snapTo(form->BoundsRect());
   const auto [left, top, right, bottom] = ContainerOf(bounds);
   snapTo({-kFar, top, left, bottom});
   snapTo({left, -kFar, right, top});

@@ -73,11 +73,15 @@ void TWPControlForm::WndProc(TMessage& message) {
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: return DeliverAndPassOn(message);
   }
-  // An editor form offers the key that it has just been passed to the focused control.
-  if (!(deliveringKey_ && IsKeyAnnouncement(message.Msg))) TEmbeddable::WndProc(message);
+  // A key that the panel passes on to its editor form comes straight back: the form announces it
+  // to the focused control, which is the panel. Taken, that announcement would fire the key's
+  // events and shortcuts a second time, so while the panel delivers a key it drops them.
+  if (deliveringKey_ && IsKeyAnnouncement(message.Msg)) return;
+  TEmbeddable::WndProc(message);
 }
 
-// A foreign window gets the key from the class library, which leaves no code in the message.
+// Delivers a key, and passes on what the handlers left of it. A foreign window gets it from the
+// class library, which leaves no code in the message; a parent form gets it here.
 void TWPControlForm::DeliverAndPassOn(TMessage& message) {
   const Weak alive(this);
   const ScopeExit done([&] {

@@ -29,14 +29,15 @@ class TEmbeddable : public Base {
  private:
   void OfferWheel(TMessage& message);
 
-  bool offeringWheel_ = false;
+  bool offeringWheel_ = false;  // a CM_MOUSEWHEEL that comes back meanwhile is left alone
 };
 
 extern template class TEmbeddable<TWPControl>;
 extern template class TEmbeddable<TCustomWPForm>;
 
 // The panel that the host sees. It is a paint root, and passes on the keys that it has no use for,
-// so the host keeps its shortcuts.
+// so the host keeps its shortcuts. While it delivers a key it takes no key announcements (CN_*):
+// those are its own key coming back from its form.
 class TWPControlForm : public TEmbeddable<TWPControl> {
  public:
   TWPControlForm() { SetOwnPaintBuffer(*this, true); }
@@ -47,7 +48,7 @@ class TWPControlForm : public TEmbeddable<TWPControl> {
  private:
   void DeliverAndPassOn(TMessage& message);
 
-  bool deliveringKey_ = false;
+  bool deliveringKey_ = false;  // from the key message until it has been passed on
 };
 
 // The base of an editor form: borderless, plainly filled, and free to lie anywhere.

@@ -47,7 +47,7 @@ float Faded(float level, bool rising, FadeTimes times) {
 
 }  // namespace
 
-TVectorForm::TVectorForm() {
+TVectorForm::TVectorForm() : lights_(LightsOf(ColorToRGB(Color()))) {
   ChangeQuickFlags(qfPerClipRect);
   SetParentTabletOptions(false);
   Touch = {{}, {}};
@@ -133,6 +133,7 @@ void TVectorForm::WndProc(TMessage& message) {
       if (alive) StartFocusFade();
       break;
   }
+  if (message.Msg == CM_COLORCHANGED) lights_ = LightsOf(ColorToRGB(Color()));
   if (alive) TUnpaintedWPForm::WndProc(message);
   if (alive && message.Msg == CM_SHOWINGCHANGED) FollowShowing();
 }
@@ -140,9 +141,10 @@ void TVectorForm::WndProc(TMessage& message) {
 void TVectorForm::FollowShowing() {
   const Weak alive(this);
   if (Showing()) {
-    if (FancyAnimations >= kSweepLevel && !Options.Has(wpNoBorderAnimOnShow) && !Maximized()) {
+    if (FancyAnimations >= kSweepLevel && !Options.Has(wpNoBorderAnimOnShow) && !GetMaximized()) {
       StartBorderFade();
     }
+    // Shown while it is active, it hears of no activation and would keep the inactive look.
     if (alive && Active()) StartFocusFade();
     if (TSharedAnimTimer* timer = AcquireAnimService()) timer->Resync();
   } else {
@@ -196,6 +198,7 @@ void TVectorForm::NotifyFocusFX() {
   if (alive) Fire(OnFocusFX, *this);
 }
 
+// It goes out at every level: a level lowered during a drag would leave the frame lit.
 void TVectorForm::SetFocusState(bool lit) {
   if (lit == focusTarget_ || (lit && FancyAnimations < kHighlightLevel)) return;
   focusTarget_ = lit;
@@ -250,7 +253,7 @@ void TVectorForm::Paint() {
   const bool bare = frame.Top == 0 && Options.Has(wpNoMaximizedBorder);
   const bool shines = Style == fsSober && (frame.Top != 0 || Parent() || ParentWindow());
   PaintVectorForm(*bitmap, {.Rect = GetSizeRect(),
-                            .Color = ColorToRGB(Color()),
+                            .Lights = lights_,
                             .BackColor = GetBackColor(),
                             .Opacity = FormOpacity(),
                             .Outline = bare ? 0 : Metrics().ThinLineWidth,

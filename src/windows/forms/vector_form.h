@@ -4,6 +4,7 @@
 
 #include "controls/panels/panel_host.h"
 #include "windows/forms/unpainted_form.h"
+#include "windows/forms/vector_form_painter.h"
 
 namespace tidewell {
 
@@ -102,6 +103,7 @@ class TVectorForm : public TUnpaintedWPForm, public TPanelHost {
   bool ShowZoneCursor(const TMessage& message);
   bool OwnsGesturesAt(TPoint physicalPos);
 
+  VectorFormLights lights_;  // of the colour
   Drag drag_ = Drag::Idle;
   SizingEdge dragEdge_ = SizingEdge::None;  // outlasts the drag, while its highlight fades
   TPoint grabOffset_;                       // from the dragged corner to the pointer

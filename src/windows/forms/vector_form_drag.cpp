@@ -59,7 +59,7 @@ void TVectorForm::BeginDragMoveSize(TControl& control, TShiftState shift, TPoint
     if (onChild) SetCaptureControl(nullptr);
     return;
   }
-  if (zone.Grip && Captionized()) {
+  if (zone.Grip && GetCaptionized()) {
     const Weak alive(this);
     SetCaptureControl(nullptr);
     if (alive) ChangeCaptionized(false, false);
@@ -193,7 +193,7 @@ void TVectorForm::TwoFingerTap(int distance) {
   if (distance >= Metrics().TrueScaleRound(kWideTap)) {
     Close();
   } else if (std::min(MinMax().Right, MinMax().Bottom) >= kMaxInnerSize) {
-    SetMaximized(!Maximized());
+    SetMaximized(!GetMaximized());
   }
 }
 

@@ -61,8 +61,9 @@ class FormPainter {
   void Frame() {
     const TColor back = pose_.BackColor;
     const TColor plain = ColorAddAmount(back, -(kOutlineShade * ColorLuminance(back) / 256));
-    const TColor lit =
-        BlendColors(kHighlightGlow.Of(pose_.Color), plain, Round(pose_.Highlight * kFullAlpha));
+    // The highlight's bytes blend as they stand with those of the platform colour.
+    const TColor activeFrame{pose_.Lights.ActiveFrameColor.Bits};
+    const TColor lit = BlendColors(activeFrame, plain, Round(pose_.Highlight * kFullAlpha));
     const bool animating = pose_.Highlight != 0 || pose_.Sweep < 1;
 
     TVectorRenderer& renderer = bitmap_.GetRenderer();
@@ -135,7 +136,7 @@ class FormPainter {
     const double start = 2 * pose_.Sweep - 1;
     const int width = pose_.Rect.Width();
     const int height = pose_.Rect.Height();
-    const TRendererColor light = ColorScaleRGB(ToRenderer(kSweepGlow.Of(pose_.Color)),
+    const TRendererColor light = ColorScaleRGB(ToRenderer(pose_.Lights.SweepColor),
                                                Round((1 - pose_.Sweep / 2) * kFullAlpha));
     TVectorRenderer& renderer = bitmap_.GetRenderer();
     renderer.SetLinearGradient(start * width, start * height, (start + 1) * width,
@@ -152,6 +153,10 @@ class FormPainter {
 
 }  // namespace
 
+VectorFormLights LightsOf(TColor color) {
+  return {SolidPixel(kHighlightGlow.Of(color)), kSweepGlow.Of(color).Opaque()};
+}
+
 void PaintVectorForm(TDIB& bitmap, const VectorFormPose& pose) {
   if (RectIsEmpty(pose.Rect)) return;
   FormPainter painter(bitmap, pose);
@@ -159,7 +164,8 @@ void PaintVectorForm(TDIB& bitmap, const VectorFormPose& pose) {
   if (pose.Outline == 0) return;
   painter.Shine();
 
-  // Most repaints touch neither the outline nor the grip.
+  // Most repaints touch neither the outline nor the grip. One that touches the grip only lies
+  // inside the outline, yet the frame must come: the background has just covered the grip.
   const int reach = std::max(pose.Grip, pose.Outline);
   const TRect clear = ShrunkBy(pose.Rect, {pose.Outline, pose.Outline, reach, reach});
   if (!RectContainsRect(clear, bitmap.GetClipRect())) painter.Frame();

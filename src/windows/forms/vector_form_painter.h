@@ -7,10 +7,19 @@ namespace tidewell {
 
 class TDIB;
 
+// The two lights of a vector form, in the hue of its colour. The highlight is kept in the bitmap's
+// order and the sweep in the platform's; each is mixed as it is kept.
+struct VectorFormLights {
+  TPixelColor ActiveFrameColor;
+  TColor SweepColor;
+};
+
+VectorFormLights LightsOf(TColor color);
+
 // One moment of a vector form. Lengths are in pixels, and 0 leaves the part out.
 struct VectorFormPose {
   TRect Rect;
-  TColor Color;  // whose hue the highlight and the sweep take
+  VectorFormLights Lights;
   TColor BackColor;
   int Opacity = 0;  // of the background, in 256ths
   int Outline = 0;

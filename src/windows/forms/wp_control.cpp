@@ -21,7 +21,8 @@ constexpr Axis kDown{&TRect::Top, &TRect::Bottom, wpSnapVResize, SizingEdge::Top
 
 // Where a child form belongs along one axis once its container's length has changed.
 TRect Attached(TCustomWPForm& form, TRect bounds, const Axis& axis, int oldLength, int newLength) {
-  const bool stretches = form.IsSizable() && !form.Captionized() && form.Options.Has(axis.Stretch);
+  const bool stretches =
+      form.IsSizable() && !form.GetCaptionized() && form.Options.Has(axis.Stretch);
   if (bounds.*axis.Low == 0 && stretches) {
     bounds.*axis.High += newLength - oldLength;
   } else if (bounds.*axis.High == oldLength) {
@@ -40,10 +41,9 @@ int AllowedLength(int length, int minimum, int maximum, int grid) {
   return std::min(std::max(length - (length - minimum) % std::max(grid, 1), minimum), maximum);
 }
 
-// A form that is only carried along keeps its size, which for a captionized one is below the
-// limits.
+// A captionized form keeps its size: held to its limits, it would unfold.
 TRect WithAllowedSize(const TCustomWPForm& form, const TRect& bounds) {
-  if (form.Captionized()) return bounds;
+  if (form.GetCaptionized()) return bounds;
   const TRect inner = ShrunkBy(bounds, form.NCBorder());
   const TRect& limits = form.MinMax();
   const int width = AllowedLength(inner.Width(), limits.Left, limits.Right, form.SizingSnap.X);
@@ -87,7 +87,8 @@ void TWPControl::WndProc(TMessage& message) {
   const TPoint oldSize{Width(), Height()};
   TExtraQuickCustomControl::WndProc(message);
   if (alive && message.Msg == WM_MOVE) Fire(OnMove, *this);
-  // Not before the change: a form keeps itself within reach of the size that its parent has.
+  // After the change, not while it is on its way: until then the client size is the old one, and
+  // a child form moved to the new edge would be clamped back within the old.
   if (alive && message.Msg == WM_WINDOWPOSCHANGED) CarryChildForms(oldSize);
 }
 
@@ -101,7 +102,7 @@ void TWPControl::CarryChildForms(TPoint oldSize) {
   std::ranges::reverse(children);
   for (const auto& child : children) {
     auto* form = dynamic_cast<TCustomWPForm*>(child.get());
-    if (!form || !form->ScreenSnap || form->Align() != alNone || form->Maximized()) continue;
+    if (!form || !form->ScreenSnap || form->Align() != alNone || form->GetMaximized()) continue;
 
     TRect bounds = Attached(*form, form->BoundsRect(), kAcross, oldSize.X, newSize.X);
     bounds = Attached(*form, bounds, kDown, oldSize.Y, newSize.Y);

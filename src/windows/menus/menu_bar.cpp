@@ -78,7 +78,7 @@ TNewMenu::TNewMenu() {
 void TNewMenu::SetMirrorMenu(TMenu* menu) {
   mirrorMenu_ = menu;
   entries_.clear();
-  hotIndex_ = kNoEntry;
+  hotIndex_ = kNoEntry;  // kept, it could name an entry that is gone
   if (menu) {
     for (TMenuItem* item : menu->Items().Items()) {
       if (item->Visible) entries_.push_back({item, BarCaption(item->Caption), item->IsLine()});
@@ -117,6 +117,7 @@ void TNewMenu::LayOutEntries() {
     entries_[index].Right =
         Round(entries_[index].Right + (Width() - captions) * (index + 1.0) / Count());
   }
+  // A lone entry gets no padding: its next-to-last entry would lie before the first.
   if (Count() > 1) {
     entries_.front().Right += Metrics().ScaleRound(kEndPadding);
     entries_[Count() - 2].Right -= Metrics().ScaleRound(kEndPadding);

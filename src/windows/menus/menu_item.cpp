@@ -38,7 +38,7 @@ std::optional<wchar_t> MarkOf(const TMenuItem& item) {
 
 std::optional<wchar_t> IconOf(const TMenuItem& item) {
   const wchar_t icon = HIWORD(item.ImageIndex);
-  return icon == kNoImage || icon == L'\0' ? std::nullopt : std::optional(icon);
+  return icon == kNoImage ? std::nullopt : std::optional(icon);
 }
 
 }  // namespace tidewell

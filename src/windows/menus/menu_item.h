@@ -54,8 +54,8 @@ inline TTextFlags CaptionFlags(const TMenuItem& item) {
 
 // The two halves of ImageIndex, where 0xFFFF is none. The low half is for the gutter: the number
 // of a MenuGlyph while ImageIndex is negative, else a character of the small glyph font. The high
-// half is an icon before the caption, a character of the glyph font; a high half of 0, as a small
-// non-negative ImageIndex has, is no icon either, so that a mark alone takes no icon column.
+// half is an icon before the caption, a character of the glyph font; 0 is a character like any
+// other, so an item with a small non-negative ImageIndex has an icon column too.
 std::optional<wchar_t> MarkOf(const TMenuItem& item);
 std::optional<wchar_t> IconOf(const TMenuItem& item);
 

@@ -75,6 +75,7 @@ void MenuLayout::FillColumns(const TQuickMenuProp& look, int maxColumnHeight) {
     if (!row.Shown) continue;
     const int height = row.Rect.Height();
     const TMenuBreak wish = row.Item ? row.Item->Break : mbNone;
+    // Only a column that holds items gives way: the first item would leave an empty one behind.
     if (filled > 0 && (filled + height > room || wish != mbNone)) {
       const int bar = wish == mbBreak ? look.Border : look.BreakGap;
       Columns.back().Gap = margins.Right + bar + margins.Left;
@@ -174,7 +175,8 @@ TMenuItem* MenuLayout::ColumnNeighbour(const TMenuItem& from, int direction) con
   return nearest;
 }
 
-// A caption's first letter serves only when no item has the character as its accelerator.
+// A caption's first letter serves only when no item has the character as its accelerator. Both
+// ways find only items that can be chosen: a hidden one would be highlighted out of sight.
 AcceleratorMatch MenuLayout::FindAccelerator(wchar_t character, const TMenuItem* after) const {
   const int start = IndexOf(after) + 1;
   for (const auto matches : {HasAccelerator, HasInitial}) {

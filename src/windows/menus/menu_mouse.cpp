@@ -128,7 +128,7 @@ void MenuTracker::DragItem(Window& window, TPoint screenPos) {
   const TPoint grabOffset = screenPos - window.ItemScreenRect(item.get()).TopLeft() + TPoint{1, 1};
   auto image = window.RenderItemImage(*item);
   if (!IsOpen() || !item) return;
-  menu_.BeginDrag(std::move(image), grabOffset);
+  menu_.BeginDrag(std::move(image), grabOffset, window);
   ActivateMenuItem(*item);
 }
 
@@ -196,8 +196,9 @@ void MenuTracker::SubmenuTimerElapsed() {
   StopSubmenuTimer();
   Window* window = FindMenuWindow(item);
   if (!window) return;
-  if (item->Count() > 0 && IsSelectable(*item)) {
-    OpenSubmenu(*window, *item);
+  // A disabled parent opens nothing, and leaves the submenu of its sibling open.
+  if (item->Count() > 0) {
+    ActivateMenuItem(*item);
   } else {
     CloseDeeperWindows(*window);
   }

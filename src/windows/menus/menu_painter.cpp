@@ -26,6 +26,8 @@ TRectD SpanOf(const TRect& row, double left, double right) {
   return {left, static_cast<double>(row.Top), right, static_cast<double>(row.Bottom)};
 }
 
+// A character takes the place of the check only where there is one: an icon without a mark taking
+// it would draw "no mark" (0xFFFF) and hide whether the item is checked.
 std::optional<MenuGlyph> GlyphOf(const TMenuItem& item) {
   const auto mark = MarkOf(item);
   if (MenuItemFlags(item).Has(qmfDraggable)) return MenuGlyph::DragHandle;
@@ -102,6 +104,8 @@ void MenuItemPainter::Separator() const {
                         SolidPixel(look_.SeparatorColor));
 }
 
+// The span starts at the indent and keeps the item's right edge: moved on by the indent, it would
+// put a title's ellipsis under the item's clip.
 void MenuItemPainter::Title() const {
   const TRect& rect = pose_.Rect;
   const TRectD span = look_.TitleIndent < 0

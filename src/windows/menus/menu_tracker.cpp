@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/scope_guard.h"
 #include "graphics/env/windows_helpers.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/window_class.h"
@@ -13,7 +14,8 @@ namespace {
 
 constinit MenuTracker* current = nullptr;
 
-// False when there is nothing to show.
+// False when there is nothing to show. The items that hide in a submenu hide before the lines are
+// rethought, or a line beside one of them would stay.
 bool PrepareItems(TMenuItem& parent, int level) {
   for (TMenuItem* item : parent.Items()) {
     if (MenuItemFlags(*item).Has(qmfHideIfChild)) item->Visible = level == 0;
@@ -49,7 +51,7 @@ MenuTracker::~MenuTracker() { Close(); }
 MenuTracker* MenuTracker::Current() { return current; }
 
 void MenuTracker::Run(TMenuItem& rootItem) {
-  if (current) return;  // a handler of the last menu's closing has opened another
+  if (current) return;  // asked for by a handler of the open menu's closing
   current = this;
   Screen().SetCursor(crArrow);
   ForgetDragStart();
@@ -60,9 +62,10 @@ void MenuTracker::Run(TMenuItem& rootItem) {
   RunMenuLoop();
 }
 
-// Each handler is called once, so one that throws only delays the end.
+// Each handler is called once, so one that throws only delays the end. A closing handler that
+// closes the menu again finds it closing already.
 void MenuTracker::Close() noexcept {
-  while (IsOpen()) {
+  while (IsOpen() && !finishing_) {
     try {
       if (windows_.empty()) {
         Finish();
@@ -80,17 +83,22 @@ void MenuTracker::Notification(TComponent& gone) {
   Close();
 }
 
+// The menu is still open while its handlers hear of the closing; only then do the timer and the
+// hooks go.
 void MenuTracker::Finish() {
-  current = nullptr;
-  sentMessageHook_.reset();
-  mouseHook_.reset();
-  StopSubmenuTimer();
-  Screen().SetCursor(crDefault);
+  if (std::exchange(finishing_, true)) return;
+  const ScopeExit end([this] {
+    StopSubmenuTimer();
+    sentMessageHook_.reset();
+    mouseHook_.reset();
+    current = nullptr;
+    Screen().SetCursor(crDefault);
+  });
   if (!shown_) return;
 
   const Weak menu(&menu_);
-  if (menuBar_) SetCaptureControl(nullptr);
   if (menu) Fire(menu->OnSelectItem, *menu, nullptr);
+  if (menuBar_) SetCaptureControl(nullptr);
   if (menu) Fire(menu->OnCloseMenu, *menu);
 }
 

@@ -118,6 +118,7 @@ class MenuTracker : public TComponent {
   // Where the button was that opened a window, until it is released or moved away.
   std::optional<TPoint> heldAt_;
   bool pressedInside_ = false;
+  bool finishing_ = false;  // the closing handlers are running
 };
 
 }  // namespace tidewell

@@ -82,7 +82,8 @@ TQuickPopupMenuWindow::~TQuickPopupMenuWindow() {
 
 void TQuickPopupMenuWindow::SetUpScrollBar() {
   scrollBar_.Hide();
-  scrollBar_.SetOptions({nbElastic, nbAutoElastic, nbSlideKnob, nbUpdateOnChange});
+  scrollBar_.SetOptions({nbInteger, nbElastic, nbAutoElastic, nbSlideKnob, nbUpdateOnChange,
+                         nbPaint_Arrows, nbPaint_Handle});
   scrollBar_.SetBtnStyle(FS_VectorTransparent);
   scrollBar_.SetStyle(ssSimpleOpaque);
   scrollBar_.QuickFont().SetName(L"P_Normal");
@@ -94,8 +95,12 @@ void TQuickPopupMenuWindow::SetUpScrollBar() {
   scrollBar_.MoveSpeed = 32;
   scrollBar_.OnChange = [this](TComponent&) { ScrollBarChange(); };
   scrollBar_.OnSetKnobWidth = [this](TComponent&, int& knobWidth) {
-    knobWidth = std::min(scrollBar_.Width() / 4 + 2, kLongestKnob);
+    ScrollBarSetKnobWidth(knobWidth);
   };
+}
+
+void TQuickPopupMenuWindow::ScrollBarSetKnobWidth(int& knobWidth) const {
+  knobWidth = std::min(scrollBar_.Width() / 4 + 2, kLongestKnob);
 }
 
 void TQuickPopupMenuWindow::CreateParams(TCreateParams& params) {
@@ -109,6 +114,7 @@ void TQuickPopupMenuWindow::WndProc(TMessage& message) {
   if (message.Msg == WM_MOUSEACTIVATE) {
     message.Result = MA_NOACTIVATE;
   } else if (message.Msg == WM_NCHITTEST && IsFadingCopy()) {
+    // WS_EX_TRANSPARENT alone lets the copy still catch the clicks meant for the window below.
     message.Result = HTTRANSPARENT;
   } else {
     if (message.Msg == CM_RELEASE && HandleAllocated()) RemovePendingMouseMove(WindowHandle());
@@ -116,13 +122,15 @@ void TQuickPopupMenuWindow::WndProc(TMessage& message) {
   }
 }
 
+// The window that an item is being dragged from is only hidden.
 void TQuickPopupMenuWindow::CloseMenuWindow() {
+  const bool dragSource = tracker_ && tracker_->Menu().DragSourceWindow() == this;
   tracker_ = nullptr;
   if (IsFadingCopy()) return;
   animating_ = false;
   RemoveAnimControl(this);
   scrollBar_.SetMouseCapture(false);
-  Release();
+  if (!dragSource) Release();
   Hide();
 }
 
@@ -172,8 +180,11 @@ bool TQuickPopupMenuWindow::MeasureItems(TQuickPopupOptions options) {
 
 TextSize TQuickPopupMenuWindow::MeasureMenuItem(TMenuItem& item) {
   lastWindow = this;
+  const Weak alive(this);
+  currentItem_ = &item;
   TextSize size = layout_.Measure(item, Look);
   Fire(item.OnMeasureItem, item, Canvas(), size.Width, size.Height);
+  if (alive) currentItem_ = nullptr;
   return size;
 }
 
@@ -244,17 +255,23 @@ void TQuickPopupMenuWindow::ShowItemHint() {
   if (!highlighted_ || highlighted_->Hint == Hint) return;
   Hint = GetLongHint(highlighted_->Hint);
   if (!Visible() || !tracker_) return;
-  Application().HintControl = dynamic_cast<TControl*>(tracker_->Menu().PopupComponent.get());
+  Application().FHintControl = dynamic_cast<TControl*>(tracker_->Menu().PopupComponent.get());
   Application().SetHint(Hint);
 }
 
-// An item comes into view together with its column's margin, so the first column scrolls back to
-// exactly 0 and the last one to the end of the range, with the border and margin in sight.
+// An item to the left comes in at its left edge shifted by a margin; one to the right comes in
+// with twice the margin to spare on its right.
 void TQuickPopupMenuWindow::ScrollIntoView(const TRect& unscrolled) {
-  const int showsLeft = unscrolled.Left - Look.Margins.Left - Look.Border;
-  const int showsRight = unscrolled.Right + Look.Margins.Right + Look.Border - ClientWidth();
-  if (scrollX_ <= showsLeft && scrollX_ >= showsRight) return;
-  scrollBar_.ChangePosition(scrollX_ > showsLeft ? showsLeft : showsRight, false, {});
+  const int leftPosition = unscrolled.Left + Look.Margins.Left - Look.Border;
+  const int reach = unscrolled.Right + 2 * Look.Margins.Left - Look.Border;
+  const int view = ClientWidth() - 2 * Look.Border;
+  if (scrollX_ >= leftPosition) {
+    scrollBar_.ChangePosition(leftPosition, false, {});
+  } else if (reach >= view + scrollX_) {
+    scrollBar_.ChangePosition(reach - view, false, {});
+  } else {
+    return;
+  }
   ScrollBarChange();
 }
 
@@ -266,7 +283,7 @@ void TQuickPopupMenuWindow::ScrollBarChange() {
   ScrollQuickWindow(*this, InnerRect(), before - scrollX_, 0, ScrollFlag::KeepPending);
 }
 
-bool TQuickPopupMenuWindow::Gesture(const TGestureEvent& event) {
+bool TQuickPopupMenuWindow::FormGesture(const TGestureEvent& event) {
   if (event.Gesture != igPan) return false;
   if (event.Begins) {
     panStart_ = scrollBar_.Position() + event.Pos.X;
@@ -305,6 +322,10 @@ void TQuickPopupMenuWindow::Paint() {
 void TQuickPopupMenuWindow::PaintMenuItem(TDIB& bitmap, const MenuRow& row, const TRect& rect) {
   const Weak alive(this);
   TMenuItem& item = *row.Item;
+  currentItem_ = &item;
+  const ScopeExit done([&] {
+    if (alive) currentItem_ = nullptr;
+  });
   const MenuItemPainter painter(bitmap, Look, layout_, row,
                                 {rect, highlighted_ == &item, slide_, Height()});
   painter.Background();

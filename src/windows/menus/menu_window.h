@@ -44,7 +44,14 @@ class TQuickPopupMenuWindow : public TBaseGlassForm {
 
   void Paint() override;
   std::unique_ptr<TDIBmp> RenderItemImage(const TMenuItem& item);
-  bool Gesture(const TGestureEvent& event) override;
+  // The item being measured or painted, for its handlers; null in between.
+  TMenuItem* CurrentItem() const { return currentItem_.get(); }
+
+  // The scroll bar's and the form's handlers
+  void ScrollBarChange();
+  void ScrollBarSetKnobWidth(int& knobWidth) const;
+  bool FormGesture(const TGestureEvent& event);  // a pan scrolls the columns
+  bool Gesture(const TGestureEvent& event) override { return FormGesture(event); }
 
   // Animation (menu_window_animation.cpp)
 
@@ -71,7 +78,6 @@ class TQuickPopupMenuWindow : public TBaseGlassForm {
   TextSize MeasureMenuItem(TMenuItem& item);
   void OfferScrolling(int range);
   void ScrollIntoView(const TRect& unscrolled);
-  void ScrollBarChange();
   void ShowItemHint();
   void PaintMenuItem(TDIB& bitmap, const MenuRow& row, const TRect& rect);
   void OwnerDraw(TMenuItem& item, const TRect& content);
@@ -88,6 +94,7 @@ class TQuickPopupMenuWindow : public TBaseGlassForm {
   TNumBar& scrollBar_;
   MenuLayout layout_;
   Weak<TMenuItem> highlighted_;
+  Weak<TMenuItem> currentItem_;
   int scrollX_ = 0;
   int panStart_ = 0;
 
@@ -95,7 +102,6 @@ class TQuickPopupMenuWindow : public TBaseGlassForm {
   float slide_ = 0;
   double alpha_ = 0;
   int alphaTarget_ = 0;
-  int fadeTime_ = 0;  // milliseconds
 
   std::unique_ptr<TDIBmp> flashImage_;
   TRect flashRect_;

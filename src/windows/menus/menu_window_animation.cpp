@@ -34,6 +34,10 @@ float Decayed(float distance, int milliseconds, int frames, float atRest = kAtRe
   return std::abs(left) < atRest ? 0 : left;
 }
 
+// The share of an opacity's distance to its target that is left after a frame. The last window
+// given a target sets it for all that are fading.
+constinit double MenuFadeFactor = 1;
+
 }  // namespace
 
 void TQuickPopupMenuWindow::StartAnimating() {
@@ -43,10 +47,13 @@ void TQuickPopupMenuWindow::StartAnimating() {
 
 void TQuickPopupMenuWindow::SetWindowAlpha(int target) {
   const bool fades = MenuFadeMode == MenuFade::Animated && animating_;
-  if (!fades && Opacity() != target) SetOpacity(static_cast<std::uint8_t>(target));
+  if (fades) {
+    MenuFadeFactor = AnimDecayFactor(target >= Opacity() ? kFadeInTime : kFadeOutTime);
+  } else if (Opacity() != target) {
+    SetOpacity(static_cast<std::uint8_t>(target));
+  }
   alpha_ = Opacity();
   alphaTarget_ = target;
-  fadeTime_ = target >= Opacity() ? kFadeInTime : kFadeOutTime;
 }
 
 MenuRow* TQuickPopupMenuWindow::StartHoverAnim(const TMenuItem* item) {
@@ -89,7 +96,10 @@ void TQuickPopupMenuWindow::AnimateRow(MenuRow& row, int frames) {
 }
 
 void TQuickPopupMenuWindow::AnimateAlpha(int frames) {
-  alpha_ = alphaTarget_ + Decayed(static_cast<float>(alpha_ - alphaTarget_), fadeTime_, frames);
+  // The factor to the power of the frames: a factor times the frames would pass 1 and stop the
+  // fade.
+  const double left = (alpha_ - alphaTarget_) * std::pow(MenuFadeFactor, frames);
+  alpha_ = alphaTarget_ + (std::abs(left) < kAtRest ? 0 : left);
   if (Round(alpha_) != Opacity()) SetOpacity(static_cast<std::uint8_t>(Round(alpha_)));
 }
 

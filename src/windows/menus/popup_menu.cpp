@@ -29,11 +29,13 @@ constexpr NavigationKeys kNavigation[] = {
 
 constinit Weak<TControl> nextMenuBar;
 
-// The host shows hints large, for those who find the menu hard to read.
+// The host shows hints large, for those who find the menu hard to read. Every enabled, visible item
+// of the tree gets one, also below a parent that is disabled or hidden now but may not be later.
 void CaptionsToHints(const TMenuItem& parent) {
   for (TMenuItem* item : parent.Items()) {
-    if (!item->Enabled || !item->Visible) continue;
-    if (item->Hint.empty() && item->Caption.size() > 1 && !item->Caption.starts_with(L'-')) {
+    const bool shows = item->Enabled && item->Visible;
+    if (shows && item->Hint.empty() && item->Caption.size() > 1 &&
+        !item->Caption.starts_with(L'-')) {
       item->Hint = item->Caption;
       std::erase(item->Hint, L'&');
     }
@@ -96,6 +98,9 @@ void TQuickPopupMenu::PopupForButton(int x, int y, const TButtonPopup& wishes) {
 
 void TQuickPopupMenu::DoPopup() {
   dragImage_.reset();
+  // Kept until the menu goes, one closed window for each drag would pile up in it.
+  if (dragSource_) dragSource_->Release();
+  dragSource_ = nullptr;
   TPopupMenu::DoPopup();
 }
 
@@ -109,9 +114,11 @@ void TQuickPopupMenu::DispatchCommand(TMenuItem& item) {
   if (!commandOpener_.Gone() && PopupComponent == commandOpener_.Component()) item.Click();
 }
 
-void TQuickPopupMenu::BeginDrag(std::unique_ptr<TDIBmp> image, TPoint grabOffset) {
+void TQuickPopupMenu::BeginDrag(std::unique_ptr<TDIBmp> image, TPoint grabOffset,
+                                TQuickPopupMenuWindow& source) {
   dragImage_ = std::move(image);
   grabOffset_ = grabOffset;
+  dragSource_ = &source;
 }
 
 void PopupQuickMenu(TQuickPopupMenu& menu, int x, int y, TControl* menuBar, TMenuItem* item) {

@@ -51,12 +51,13 @@ class TQuickPopupMenu : public TPopupMenu {
   void PostMenuCommand(TMenuItem& item);
   void DispatchCommand(TMenuItem& item) override;
 
-  // Until the next popup: whether the item was chosen by dragging it out, its picture, and where in
-  // that picture the pointer holds it.
+  // Until the next popup: whether the item was chosen by dragging it out, its picture, where in
+  // that picture the pointer holds it, and the window it came from, which closes but stays.
   bool Dragging() const { return dragImage_ != nullptr; }
   TDIBmp* DragImage() const { return dragImage_.get(); }
   TPoint GrabOffset() const { return grabOffset_; }
-  void BeginDrag(std::unique_ptr<TDIBmp> image, TPoint grabOffset);
+  TQuickPopupMenuWindow* DragSourceWindow() const { return dragSource_.get(); }
+  void BeginDrag(std::unique_ptr<TDIBmp> image, TPoint grabOffset, TQuickPopupMenuWindow& source);
 
   TPopupAlign PopupAlign = Popup_Normal;  // Left and Top put the menu on that side of its point
 
@@ -70,6 +71,7 @@ class TQuickPopupMenu : public TPopupMenu {
   MenuOpener commandOpener_;
   std::unique_ptr<TDIBmp> dragImage_;
   TPoint grabOffset_;
+  Weak<TQuickPopupMenuWindow> dragSource_;
 };
 
 // Opens a menu at a screen point. A menu bar names itself and the item whose children to show.

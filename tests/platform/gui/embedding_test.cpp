@@ -150,10 +150,10 @@ TEST_F(Embedded, ADragEndsHoweverTheCaptureIsLost) {
 TEST_F(Embedded, AHandlerMayDestroyItsControlOrTheWholePanel) {
   a.OnMouseDown = [](TControl& sender, const TMouseEvent&) { sender.Free(); };
   MoveMouse(FreshSpot(a));
-  Application().HintControl = &a;
+  Application().FHintControl = &a;
   PressMouse();
   EXPECT_EQ(GetCapture(), nullptr);
-  EXPECT_FALSE(Application().HintControl);
+  EXPECT_FALSE(Application().FHintControl);
   ReleaseMouse();
 
   const HWND window = panel->Handle();
@@ -263,7 +263,7 @@ TEST_F(Embedded, GoesIdleOnceAfterInputAndPublishesTheHint) {
   a.Hint = L"short|long";
   MoveMouse(CenterOf(a));
   EXPECT_TRUE(PumpUntil([] { return Application().Hint() == L"long"; }));
-  EXPECT_EQ(Application().HintControl.get(), &a);
+  EXPECT_EQ(Application().FHintControl.get(), &a);
   PumpFor(100);
   EXPECT_TRUE(log.Take().starts_with("idle"));
   PumpFor(200);

@@ -185,7 +185,7 @@ TEST(Application, ADirectHintLeavesTheStoredOne) {
   application.DirectHint(&another, L"stored");
   application.SetHint(L"stored");
   EXPECT_EQ(log.Take(), "direct");
-  EXPECT_EQ(application.HintControl.get(), &another);
+  EXPECT_EQ(application.FHintControl.get(), &another);
 }
 
 class HintLine : public Swatch {

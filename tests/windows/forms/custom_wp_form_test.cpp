@@ -111,13 +111,13 @@ TEST_F(SkinnedForm, SnapsToTheScreenAndToItsNeighboursUnlessAltIsHeld) {
 TEST_F(SkinnedForm, CaptionizesAndReturnsToItsSize) {
   form.SetMinMax({100, 50, 999, 999});
   form.SetHeight(0);
-  EXPECT_FALSE(form.Captionized());
+  EXPECT_FALSE(form.GetCaptionized());
 
   form.SetBoundsRect(kBounds);
   form.CaptionSize = {80, 12};
   form.SetMaximized(true);
   form.ChangeCaptionized(true, true);
-  EXPECT_TRUE(form.Captionized() && !form.Maximized());
+  EXPECT_TRUE(form.GetCaptionized() && !form.GetMaximized());
   EXPECT_EQ(form.GetInnerScreenRect(), TRect::Sized(424, 204, 80, 12));
   EXPECT_EQ(form.GetInnerPlacement().Bounds, TRect::Sized(424, 204, 200, 150));
 
@@ -245,6 +245,29 @@ TEST(SkinnedChildForm, LeavesItsPlaceAndItsFrameToADockSite) {
   EXPECT_EQ(form.ClientRect(), form.GetSizeRect());
   form.SetWindowBorder(AllSides(6));
   EXPECT_EQ(form.BoundsRect(), TRect::Sized(900, kBounds.Top, kBounds.Width(), kBounds.Height()));
+}
+
+// Partners are the application's forms with the same parent: a form that the parent owns is none,
+// nor is one of the application's on the desktop.
+TEST(SkinnedChildForm, SnapsToTheApplicationsFormsInTheSameParent) {
+  Workspace space;
+  auto& form = ShowFramed(space.Area.AddControl<TCustomWPForm>(), {10, 10, 110, 110}, 0);
+  auto& partner = Application().Add<TCustomWPForm>();
+  auto& onDesktop = Application().Add<TCustomWPForm>();
+  auto& strangers = space.Area.AddControl<TCustomWPForm>();
+  const ScopeExit free([&] {
+    partner.Free();
+    onDesktop.Free();
+  });
+  partner.SetParent(&space.Area);
+  for (TCustomWPForm* each : {&form, &partner, &onDesktop, &strangers}) each->ScreenSnap = true;
+  ShowFramed(partner, {300, 100, 400, 200}, 0);
+  ShowFramed(onDesktop, space.Area.ClientRect().Offset(0, 250), 0);
+  ShowFramed(strangers, {100, 300, 200, 350}, 0);
+
+  EXPECT_EQ(form.SnapFormPosition({195, 105}), (TPoint{200, 100}));  // against the partner's left
+  EXPECT_EQ(form.SnapFormPosition({150, 195}), (TPoint{150, 195}));  // nothing near but strangers
+  EXPECT_EQ(form.SnapFormPosition({150, 243}), (TPoint{150, 243}));  // nor a form outside the area
 }
 
 TEST(SkinnedChildForm, TakesItsParentForTheDesktop) {

@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/base/scope_guard.h"
 #include "platform/gui/application.h"
@@ -192,6 +194,33 @@ TEST_F(MenuClosing, AnyHandlerMayDestroyTheMenuOrItsItems) {
       EXPECT_TRUE(!menu || menu->Items().Count() == 0) << &trap - traps;
       EXPECT_EQ(CountMenuWindows(), 0) << &trap - traps;
     }
+  });
+}
+
+// The handlers hear of the closing while the menu is still open and its hooks are still in place.
+TEST_F(MenuClosing, TheLastHandlersRunWhileTheMenuIsStillOpen) {
+  std::vector<std::string> heard;
+  HookProbe<WH_MOUSE> mouse([x = 120]() mutable {
+    SendMouseTo({++x, 650});
+    for (MSG message; PeekMessageW(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);) {
+    }
+  });
+  const auto note = [&](const char* event) {
+    heard.push_back(std::string(event) + (QuickMenuIsOpen() ? " open" : " closed") +
+                    (mouse.SeesAnotherHook() ? " hooked" : ""));
+  };
+  menu_.OnSelectItem = [&](TComponent&, TMenuItem* item) {
+    if (!item) note("no selection");
+  };
+  menu_.OnCloseMenu = [&](TComponent&) {
+    note("close");
+    EXPECT_TRUE(CloseOpenMenu()) << "it is still the open one, and closing already";
+  };
+  Play([&]() -> Script {
+    co_await Open();
+    co_await Key(VK_ESCAPE);
+    EXPECT_EQ(heard, (std::vector<std::string>{"no selection open hooked", "close open hooked"}));
+    EXPECT_FALSE(QuickMenuIsOpen() || mouse.SeesAnotherHook());
   });
 }
 

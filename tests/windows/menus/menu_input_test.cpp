@@ -216,6 +216,24 @@ TEST_F(MenuInput, TheWheelMovesTheHighlightAndTakesThePointerAlong) {
   });
 }
 
+// Its timer runs out on an item that cannot be chosen, which opens nothing and closes nothing.
+TEST_F(MenuInput, RestingOnADisabledParentLeavesTheOpenSubmenuAlone) {
+  TMenuItem& more = Add(L"More");
+  Add(L"Inner", &more);
+  TMenuItem& off = Add(L"Off");
+  Add(L"Unreachable", &off);
+  off.Enabled = false;
+  Play([&]() -> Script {
+    co_await Open();
+    co_await Move(At(more));
+    co_await Until([] { return Depth() == 2; });
+    co_await Move(At(off));
+    co_await Wait(700);
+    EXPECT_EQ(Depth(), 2);
+    EXPECT_EQ(Window().OpenItem.get(), &more);
+  });
+}
+
 TEST_F(MenuInput, DraggingAnItemChoosesItWithItsPicture) {
   Add(L"Drag me somewhere").Flags = qmfDraggable;
   Play([&]() -> Script {
@@ -230,8 +248,14 @@ TEST_F(MenuInput, DraggingAnItemChoosesItWithItsPicture) {
     co_await Button(mbLeft, false);
     EXPECT_EQ(menu_.GrabOffset(), (TPoint{20, 6}));
     EXPECT_TRUE(menu_.Dragging() && menu_.DragImage()->GetWidth() == rect.Width());
+    // The window that it came from is closed, not released.
+    co_await Pause{};
+    const Weak source(menu_.DragSourceWindow());
+    EXPECT_TRUE(source && !source->Visible());
     co_await Open();
-    EXPECT_FALSE(menu_.Dragging());
+    EXPECT_FALSE(menu_.Dragging() || menu_.DragSourceWindow());
+    co_await Pause{};
+    EXPECT_FALSE(source) << "it goes with the next popup";
   });
 }
 
@@ -250,10 +274,36 @@ TEST_F(MenuInput, TheHighlightedItemGivesItsHintAndItsHelp) {
     co_await Key(VK_RIGHT);
     co_await Key(VK_DOWN);
     EXPECT_EQ(Application().Hint(), L"Long");
-    EXPECT_EQ(Application().HintControl.get(), &opener_);
+    EXPECT_EQ(Application().FHintControl.get(), &opener_);
     PostMessageW(host_.Handle(), 0x4D, 0, 0);
     co_await Pause{};
     EXPECT_EQ(help, 7);
+  });
+}
+
+// Every enabled, visible item of the tree, also one below a parent that cannot show it now.
+TEST_F(MenuInput, HighVisibilityGivesEveryItemThatShowsItsCaptionAsItsHint) {
+  TMenuItem& off = Add(L"&Off");
+  TMenuItem& hidden = Add(L"Hidden");
+  Add(L"Be&low", &off);
+  Add(L"Under", &hidden);
+  Add(L"Kept", &off).Hint = L"Own";
+  for (const wchar_t* caption : {L"X", L"-Title"}) Add(caption, &off);
+  off.Enabled = false;
+  hidden.Visible = false;
+  Add(L"Shown");
+  const ScopedValue large(HighVisibility, true);
+  Play([&]() -> Script {
+    co_await Open();
+    const auto hintOf = [](TMenuItem& parent, int index) { return parent.Item(index).Hint; };
+    EXPECT_EQ(off.Hint, L"");
+    EXPECT_EQ(hidden.Hint, L"");
+    EXPECT_EQ(hintOf(off, 0), L"Below");
+    EXPECT_EQ(hintOf(hidden, 0), L"Under");
+    EXPECT_EQ(hintOf(off, 1), L"Own");
+    EXPECT_EQ(hintOf(off, 2), L"");
+    EXPECT_EQ(hintOf(off, 3), L"");
+    EXPECT_EQ(Item(2).Hint, L"Shown");
   });
 }
 

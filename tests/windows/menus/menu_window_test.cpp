@@ -113,11 +113,6 @@ TEST_F(MenuWindow, ASingleColumnScrollsToTheOthers) {
     co_await Open();
     TNumBar& bar = Window().ScrollBar();
     EXPECT_TRUE(bar.Visible() && shows(0) && !shows(3));
-    co_await Key(VK_END);
-    EXPECT_TRUE(shows(8) && !shows(3));
-    co_await Key(VK_HOME);
-    EXPECT_TRUE(shows(0));
-    EXPECT_EQ(bar.Position(), 0);
 
     co_await Click(bar.ClientToScreen({bar.Width() - 5, bar.Height() / 2}));
     EXPECT_EQ(bar.Position(), 50);
@@ -134,6 +129,30 @@ TEST_F(MenuWindow, ASingleColumnScrollsToTheOthers) {
     EXPECT_TRUE(shows(6));
     co_await Click(At(Item(7)));
     EXPECT_EQ(clicked_, Captions{L"Item 7"});
+  });
+}
+
+// An item to the left comes to lie a margin further left than its column, one to the right with
+// two margins to spare. With a border and margins of 2 the first column's items begin at 4, so Home
+// scrolls to 4 + 2 - 2.
+TEST_F(MenuWindow, KeysScrollTheirItemIntoViewByTheMargins) {
+  AddNumbered(9);
+  Item(3).Break = Item(6).Break = mbBarBreak;
+  menu_.SetOptions({poSingleColumn});
+  Play([&]() -> Script {
+    co_await Open();
+    const TQuickMenuProp& look = Window().Look;
+    EXPECT_EQ(look.Border, 2);
+    EXPECT_EQ(look.Margins.Left, 2);
+    TNumBar& bar = Window().ScrollBar();
+    const TRect last = Window().ItemRect(&Item(8)).Offset(bar.Position(), 0);
+    co_await Key(VK_END);
+    EXPECT_EQ(bar.Position(), last.Right + 2 * 2 - 2 - (Window().ClientWidth() - 2 * 2));
+    co_await Key(VK_HOME);
+    EXPECT_EQ(Window().ItemRect(&Item(0)).Offset(bar.Position(), 0).Left, 4);
+    EXPECT_EQ(bar.Position(), 4);
+    co_await Key(VK_DOWN);
+    EXPECT_EQ(bar.Position(), 4) << "an item in view stays where it is";
   });
 }
 
@@ -177,7 +196,8 @@ TEST_F(MenuWindow, EveryKindOfItemLooksDifferent) {
       [](TQuickMenuItem& item) { item.Caption = L"-Title"; },
       [](TQuickMenuItem& item) { item.Caption = L"-"; },
       [](TQuickMenuItem& item) {
-        item.OnDrawItem = [](TMenuItem&, TCanvas& canvas, const TRect& rect, bool) {
+        item.OnDrawItem = [](TMenuItem& drawn, TCanvas& canvas, const TRect& rect, bool) {
+          EXPECT_EQ(LastMenuWindow()->CurrentItem(), &drawn);
           canvas.FillRect(rect, LastMenuWindow()->ItemColors.Text);
         };
       },
@@ -196,6 +216,27 @@ TEST_F(MenuWindow, EveryKindOfItemLooksDifferent) {
     co_await Move(At(Item(0)));
     const TPoint corner = Window().ItemScreenRect(&Item(0)).TopLeft();
     EXPECT_EQ(ScreenPixel(corner), Window().Look.Highlight);
+  });
+}
+
+// A small non-negative ImageIndex has a high half of 0, which is a character like any other: the
+// window makes room for it as an icon, IconPad (8) beyond its width.
+TEST_F(MenuWindow, AMarkAloneTakesAnIconColumnToo) {
+  AddAll({L"One", L"Two", L"Three"});
+  int plainWidth = 0;
+  Play([&]() -> Script {
+    co_await Open();
+    plainWidth = Window().Width();
+    EXPECT_EQ(Window().Look.IconColumn, 0);
+    CloseOpenMenu();
+
+    for (int index = 0; index < 3; ++index) Item(index).ImageIndex = L'a' + index;
+    co_await Open();
+    const TQuickMenuProp& look = Window().Look;
+    const int icon = look.GlyphFont.MeasureText({L'\0'}, TextFlags::NoPrefix).Width;
+    EXPECT_EQ(look.IconPad, 8);
+    EXPECT_EQ(look.IconColumn, icon + 8);
+    EXPECT_EQ(Window().Width(), plainWidth + icon + 8);
   });
 }
 
@@ -255,6 +296,25 @@ TEST_F(MenuWindow, LevelsBehindTheHotOneFadeEvenWhenFramesAreMissed) {
     menu_.SetOptions({});
     StepAnimations(40);
     EXPECT_EQ(Window(0).Opacity(), 251);
+  });
+}
+
+// One factor serves every fading window: the last target that was set chose it.
+TEST_F(MenuWindow, TheLastTargetSetsTheFadeOfAllWindows) {
+  const Composed desktop;
+  Add(L"B", &Add(L"A"));
+  Play([&]() -> Script {
+    co_await Open();
+    for (const int code : {14, 43, 14}) QuickMenuNavigate(code, 1);
+    StepAnimations(200);
+    EXPECT_EQ(Window(0).Opacity(), 211);
+    EXPECT_EQ(Window(1).Opacity(), 251);
+    Window(1).SetWindowAlpha(51);   // falling, over 1800 ms
+    Window(0).SetWindowAlpha(251);  // rising, over 400 ms, for both
+    StepAnimations();
+    const double left = std::pow(0.01, 16.0 / 400);
+    EXPECT_EQ(Window(1).Opacity(), Round(51 + 200 * left));
+    EXPECT_EQ(Window(0).Opacity(), Round(251 - 40 * left));
   });
 }
 
