@@ -31,8 +31,10 @@ TSynthResModule::TSynthResModule() {
 
   WheelMenu.AutoLineReduction = maManual;
   WheelMenu.OnPopup = [this](TComponent&) { WheelMenuPopup(); };
-  AddQuickMenuItem(WheelMenu.Items(), -1, L"&Reset", [this](TComponent&) { ResetMenuClick(); });
-  AddQuickMenuItem(WheelMenu.Items(), -1, L"-");
+  AddQuickMenuItem(WheelMenu.Items(), -1, L"&Reset", [this](TComponent&) {
+    ResetMenuClick();
+  }).Name = L"ResetMenu";
+  AddQuickMenuItem(WheelMenu.Items(), -1, L"-").Name = L"N19";
 
   FTypeMenu.OnPopup = [this](TComponent&) { FTypeMenuPopup(); };
   const auto choose = [this](TComponent& item) { FTypeItemMenuClick(item); };
