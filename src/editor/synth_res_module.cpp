@@ -47,9 +47,9 @@ void TSynthResModule::WheelMenuPopup() {
   const TSynthEditorForm* editor = EditorOf(WheelMenu);
   if (!editor) return;
   const int index = editor->ParamIndexOf(*OpenerOf(WheelMenu));
-  WheelMenu.Items().Tag = index;
   editor->Plug.FillHostMenuItems(WheelMenu.Items(), index, kOwnWheelItems,
                                  [this](TComponent& item) { EditEventsMenuClick(item); });
+  WheelMenu.Items().Tag = index;
 }
 
 void TSynthResModule::ResetMenuClick() {
