@@ -90,6 +90,7 @@ int DelayEngine::AccessParameter(int index, int value, TParamAccessFlags flags) 
 
   if (flags.Has(PA_UPDATE_KNOB)) {
     if (bank == kNoBank || bank == shownBank_) editor_.SetKnobValue(kind, value);
+    // Also for a bank that is not shown: its arrow would otherwise show a routing that is gone.
     if (kind == ParamKind::ToNext) editor_.UpdateRoutingIndicators();
   }
   if (flags.Has(PA_HINT)) {
