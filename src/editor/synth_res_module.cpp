@@ -27,8 +27,6 @@ TSynthEditorForm* EditorOf(const TPopupMenu& menu) {
 }  // namespace
 
 TSynthResModule::TSynthResModule() {
-  DefaultMenuLook().SetColors(kMenuBackground, kMenuHighlight, TQuickMenuProp::ColorMode::Tinted);
-
   WheelMenu.AutoLineReduction = maManual;
   WheelMenu.OnPopup = [this](TComponent&) { WheelMenuPopup(); };
   AddQuickMenuItem(WheelMenu.Items(), -1, L"&Reset", [this](TComponent&) {
@@ -37,6 +35,13 @@ TSynthResModule::TSynthResModule() {
   AddQuickMenuItem(WheelMenu.Items(), -1, L"-").Name = L"N19";
 
   FTypeMenu.OnPopup = [this](TComponent&) { FTypeMenuPopup(); };
+
+  SynthResModuleCreate();
+}
+
+void TSynthResModule::SynthResModuleCreate() {
+  DefaultMenuLook().SetColors(kMenuBackground, kMenuHighlight, TQuickMenuProp::ColorMode::Tinted);
+
   const auto choose = [this](TComponent& item) { FTypeItemMenuClick(item); };
   for (int type = 0; type < kFilterTypeCount; ++type) {
     AddQuickMenuItem(FTypeMenu.Items(), -1, kFilterNames[type].Long, choose).Tag = type;
@@ -74,10 +79,12 @@ void TSynthResModule::FTypeItemMenuClick(const TComponent& item) {
     wheel->SetValue(static_cast<int>(item.Tag), true);
 }
 
-TSynthResModule& SynthResModule() {
+void CreateSynthResModule() {
   if (!resModule) resModule = std::make_unique<TSynthResModule>();
-  return *resModule;
 }
+
+TSynthResModule& SynthResModule() { return *resModule; }
+bool HasSynthResModule() { return resModule != nullptr; }
 
 void FreeSynthResModule() { resModule.reset(); }
 

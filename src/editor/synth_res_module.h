@@ -14,6 +14,7 @@ class TSynthResModule {
   TQuickPopupMenu FTypeMenu;  // the filter types
 
  private:
+  void SynthResModuleCreate();
   void WheelMenuPopup();
   void ResetMenuClick();
   void EditEventsMenuClick(const TComponent& item);
@@ -21,8 +22,11 @@ class TSynthResModule {
   void FTypeItemMenuClick(const TComponent& item);
 };
 
-// Made on first use, which also gives every menu of the process the editor's colours.
+// Made by the first instance, before anything else of it, which also gives every menu of the
+// process the editor's colours. It lives until unload.
+void CreateSynthResModule();  // once
 TSynthResModule& SynthResModule();
+bool HasSynthResModule();
 void FreeSynthResModule();
 
 }  // namespace tidewell

@@ -23,11 +23,11 @@ TWinControl& PanelOf(TWinControl& control) {
 }  // namespace
 
 void CaptureEditorImage(TWinControl* control, TEditorImageRequest& request) {
-  if (!control || !request.Pixels) return;
+  if (!control || !request.Pixels) return;  // a nil buffer would be written through
   TWinControl& panel = PanelOf(*control);
   const int width = std::min(panel.Width(), request.MaxWidth);
   const int height = std::min(panel.Height(), request.MaxHeight);
-  if (width < 1 || height < 1) return;
+  if (width < 1 || height < 1) return;  // a negative size would address rows before the buffer
 
   const ScratchDIB picture = GetScratchDIB(width, height);
   PaintControlToDIB(panel, *picture, 0, 0);

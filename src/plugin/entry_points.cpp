@@ -11,7 +11,7 @@ extern "C" {
 __declspec(dllexport) tidewell::TNolvoPlug* CreatePlugInstance(tidewell::TPlugHost* host,
                                                                std::int64_t tag) noexcept {
   return tidewell::ExceptionBarrier([=]() -> tidewell::TNolvoPlug* {
-    if (!host) return nullptr;
+    if (!host) return nullptr;  // construction would call through it at once
     tidewell::StartUp();
     return new tidewell::TTestPlug(tag, *host);
   });

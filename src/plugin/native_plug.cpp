@@ -7,6 +7,7 @@
 #include "core/base/arithmetic.h"
 #include "core/base/host_turn.h"
 #include "core/base/progress_hook.h"
+#include "core/base/scope_guard.h"
 #include "core/base/text.h"
 #include "core/dsp/value_text.h"
 #include "platform/gui/form.h"
@@ -23,17 +24,32 @@ std::wstring FromHostText(const char* text) { return text ? FromUtf8(text) : std
 
 }  // namespace
 
+TRegisteredSideIOList::TRegisteredSideIOList(TNativeNolvoPlug* owner, TSideIOKind kind)
+    : Owner(owner), Kind(kind) {
+  switch (kind) {
+    case TSideIOKind::Inputs: Message = HOSTMSG_SideInputs; break;
+    case TSideIOKind::Outputs: Message = HOSTMSG_SideOutputs; break;
+    default: Message = kNoSideIOMessage; break;
+  }
+}
+
 TNativeNolvoPlug::TNativeNolvoPlug(std::int64_t tag, TPlugHost& host) {
   Tag = tag;
   Host = &host;
   SendToHost(HOSTMSG_BeginCreate);
-  PlugHelper().UseHostWindows(reinterpret_cast<HWND>(SendToHost(HOSTMSG_GetMainWindow)),
-                              host.OwnerWindow);
+
+  // A constructor that throws runs no destructor, so this takes the instance out of the list again.
+  PlugHelper().Add(*this);
+  bool built = false;
+  const ScopeExit leaveUnlessBuilt([&] {
+    if (!built) PlugHelper().Remove(*this);
+  });
+
+  PlugHelper().UseHostWindows(*this, host.OwnerWindow);
+  TPlugHelper::ReportProgressThrough(this);
   PathManager = {reinterpret_cast<void*>(SendToHost(HOSTMSG_GetPathManager))};
   InstanceText = FromHostText(reinterpret_cast<const char*>(SendToHost(HOSTMSG_GetInstanceText)));
-
-  // Last, because no destructor would undo it if this constructor went on to throw.
-  PlugHelper().Add(*this);
+  built = true;
 }
 
 TNativeNolvoPlug::~TNativeNolvoPlug() { Withdraw(); }
@@ -49,6 +65,7 @@ void TNativeNolvoPlug::Withdraw() {
   RemoveAnimControl(this);
   PlugHelper().Remove(*this);
   editorForm_.reset();
+  FreeScratchBuffer();
 }
 
 std::int64_t TNativeNolvoPlug::OnHostMessage(TPlugMessage id, std::int32_t index,
@@ -56,11 +73,17 @@ std::int64_t TNativeNolvoPlug::OnHostMessage(TPlugMessage id, std::int32_t index
   return ExceptionBarrier([&]() -> std::int64_t {
     switch (id) {
       case PLUGMSG_ShowEditor:
-        PlugHelper().SetEditorShown(*this, value != 0);
-        SetEditorTimer(value != 0);
+        if (value != 0) {
+          PlugHelper().SetEditorShown(*this, true);
+          SetEditorTimer(true);
+        } else {
+          SetEditorTimer(false);
+          PlugHelper().SetEditorShown(*this, false);
+        }
         return 0;
       case PLUGMSG_MenuNavigate: return QuickMenuNavigate(index, Saturated(value));
       case PLUGMSG_EditorImage:
+        // A nil request would be written through.
         if (auto* request = reinterpret_cast<TEditorImageRequest*>(value);
             request && request->Width == 0) {
           CaptureEditorImage(FindControl(EditorHandle), *request);

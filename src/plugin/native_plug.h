@@ -9,6 +9,7 @@
 
 #include "abi/plugin.h"
 #include "platform/gui/component.h"
+#include "plugin/path_manager.h"
 
 namespace tidewell {
 
@@ -17,16 +18,18 @@ class TCustomForm;
 class TMenuItem;
 class TNativeNolvoPlug;
 
-struct TPathManagerWrapper {
-  void* Manager = nullptr;  // the host's, and opaque
-};
+enum class TSideIOKind : std::int32_t { Inputs = 0, Outputs = 1 };
+inline constexpr THostMessage kNoSideIOMessage{-1};  // for a kind that no message announces
 
 // The side inputs or outputs of an instance, and the message that would announce them. The delay
 // has none.
 struct TRegisteredSideIOList {
   using TRegisteredSideIO = std::array<std::int32_t, 3>;
 
+  TRegisteredSideIOList(TNativeNolvoPlug* owner, TSideIOKind kind);
+
   TNativeNolvoPlug* Owner;
+  TSideIOKind Kind;
   THostMessage Message;
   std::vector<TRegisteredSideIO> Items;
 };
@@ -36,7 +39,8 @@ struct TRegisteredSideIOList {
 // are UTF-8.
 class TNativeNolvoPlug : public TNolvoPlug {
  public:
-  void ReleaseInstance() noexcept final;
+  // A subclass frees its own state first, then calls this, which ends with `delete this`.
+  void ReleaseInstance() noexcept override;
   std::int64_t OnHostMessage(TPlugMessage id, std::int32_t index,
                              std::int64_t value) noexcept override;
   std::int32_t OnHostEvent(TPlugEvent id, std::int32_t value) noexcept override;
@@ -64,8 +68,8 @@ class TNativeNolvoPlug : public TNolvoPlug {
   std::int32_t HostEvent1Value = 0;
   std::wstring InstanceText;
   TPathManagerWrapper PathManager;
-  TRegisteredSideIOList SideInputs{this, HOSTMSG_SideInputs};
-  TRegisteredSideIOList SideOutputs{this, HOSTMSG_SideOutputs};
+  TRegisteredSideIOList SideInputs{this, TSideIOKind::Inputs};
+  TRegisteredSideIOList SideOutputs{this, TSideIOKind::Outputs};
 
  protected:
   TNativeNolvoPlug(std::int64_t tag, TPlugHost& host);
@@ -76,6 +80,9 @@ class TNativeNolvoPlug : public TNolvoPlug {
 
   // A subclass builds it, last of all. It is freed first, so its handlers find the subclass whole.
   std::unique_ptr<TCustomForm> editorForm_;
+
+  // The render scratch belongs to whoever renders. It goes after the editor.
+  virtual void FreeScratchBuffer() {}
 
  private:
   void SetEditorTimer(bool enable);

@@ -15,11 +15,6 @@ namespace {
 
 constinit std::unique_ptr<TPlugHelper> helper;
 
-void ReportProgressThrough(TNativeNolvoPlug* instance) {
-  ProgressHook().Callback = {};
-  if (instance) ProgressHook().Callback = MethodOf<&TNativeNolvoPlug::ReportProgress>(instance);
-}
-
 }  // namespace
 
 TPlugHelper::TPlugHelper() : PlugFolder(ModuleFolder(ThisModule())) {
@@ -29,16 +24,13 @@ TPlugHelper::TPlugHelper() : PlugFolder(ModuleFolder(ThisModule())) {
 TPlugHelper::~TPlugHelper() {
   TApplication& application = Application();
   application.OnIdle = nullptr;
-  application.OnHint = nullptr;
-  application.OnGetMainFormHandle = nullptr;
   application.Handle = nullptr;
+  application.OnGetMainFormHandle = nullptr;
+  application.OnHint = nullptr;  // a hint after unload would otherwise call a freed helper
   RemoveAnimControl(this);
 }
 
-void TPlugHelper::Add(TNativeNolvoPlug& instance) {
-  instances_.Add(&instance);
-  ReportProgressThrough(&instance);
-}
+void TPlugHelper::Add(TNativeNolvoPlug& instance) { instances_.Add(&instance); }
 
 void TPlugHelper::Remove(TNativeNolvoPlug& instance) {
   instances_.Remove(&instance);
@@ -46,15 +38,21 @@ void TPlugHelper::Remove(TNativeNolvoPlug& instance) {
   ReportProgressThrough(instances_.Empty() ? nullptr : instances_[0]);
 }
 
-void TPlugHelper::UseHostWindows(HWND mainWindow, HWND ownerWindow) {
+void TPlugHelper::ReportProgressThrough(TNativeNolvoPlug* instance) {
+  ProgressHook().Callback = {};
+  if (instance) ProgressHook().Callback = MethodOf<&TNativeNolvoPlug::ReportProgress>(instance);
+}
+
+void TPlugHelper::UseHostWindows(TNativeNolvoPlug& instance, HWND ownerWindow) {
   TApplication& application = Application();
   application.MainFormOnTaskBar = true;
-  application.OnGetMainFormHandle = [mainWindow] { return mainWindow; };
+  MainWindow = reinterpret_cast<HWND>(instance.SendToHost(HOSTMSG_GetMainWindow));
+  application.OnGetMainFormHandle = [this] { return MainWindow; };
+  application.OnHint = [this](TComponent&) { ApplicationHint(); };
   application.Handle = ownerWindow;
 
   // The host's loop never lets the application idle long enough to follow the pointer by itself.
   application.SuppressIdleHint = true;
-  application.OnHint = [this](TComponent&) { ApplicationHint(); };
 }
 
 void TPlugHelper::SetEditorShown(TNativeNolvoPlug& instance, bool shown) {

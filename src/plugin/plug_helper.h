@@ -21,15 +21,19 @@ class TPlugHelper {
   ~TPlugHelper();
 
   void Add(TNativeNolvoPlug& instance);
+  // Also hands the progress reports to the first instance that remains.
   void Remove(TNativeNolvoPlug& instance);
+  static void ReportProgressThrough(TNativeNolvoPlug* instance);  // or through none
 
-  // The newest instance's host windows serve the whole application.
-  void UseHostWindows(HWND mainWindow, HWND ownerWindow);
+  // The newest instance's host windows serve the whole application. The application shows its main
+  // form on the task bar before the host is asked for the main window.
+  void UseHostWindows(TNativeNolvoPlug& instance, HWND ownerWindow);
 
   // Hints are tracked while any editor is shown.
   void SetEditorShown(TNativeNolvoPlug& instance, bool shown);
 
   const std::wstring PlugFolder;  // of this library's file
+  HWND MainWindow = nullptr;      // the host's answer, the application's main form
 
  private:
   void TrackHint();

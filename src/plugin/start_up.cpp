@@ -42,25 +42,28 @@ struct Step {
 // Each step may use everything above it, also while it stops.
 constexpr Step kSteps[] = {
     // Base services
-    {RequireSse2},
     {ResetMxcsr},
     {ReadPerfCounterFrequency},
     {InitSharedFolders, ClearSharedFolders},
     {BindOptionalFunctions, UnbindOptionalFunctions},
     {InitProgressHooks, FreeProgressHooks},
-    {RegisterAudioClipboardFormat},
 
     // The outside libraries
     {[] { LoadIppLibrary(); }, UnloadIppLibrary},
     {[] { BindVectorRenderer(); }, UnbindVectorRenderer},
     {InitQuickFonts, DoneQuickFonts},
 
+    // The kernels, then the audio clipboard format. Without SSE2 start-up fails here: a kernel
+    // stub would throw on the host's audio thread, which cannot take an exception.
+    {RequireSse2},
+    {SelectFill32},
+    {RegisterAudioClipboardFormat},
+
     // The class library
     {StartGui, StopGui},
 
     // Graphics
     {InitWindowsHelpers},
-    {SelectFill32},
     {InitBitmaps, DoneBitmaps},
     {InitDispMetrics, FreeDispMetrics},
     {ReadHighVisibility},

@@ -7,6 +7,7 @@
 
 #include "core/base/host_turn.h"
 #include "editor/synth_editor_form.h"
+#include "editor/synth_res_module.h"
 #include "plugin/exception_barrier.h"
 
 namespace tidewell {
@@ -31,11 +32,18 @@ bool ReadWhole(IStream& stream, std::span<std::byte> rest) {
 
 }  // namespace
 
+SharedMenusFirst::SharedMenusFirst() { CreateSynthResModule(); }
+
 TTestPlug::TTestPlug(std::int64_t tag, TPlugHost& host) : TNativeNolvoPlug(tag, host) {
   Info = &kInfo;
   editorForm_ = std::make_unique<TSynthEditorForm>(static_cast<EditorPlug&>(*this));
   engine_.RefreshEditor();
   SendToHost(HOSTMSG_EndCreate, 0, 1);
+}
+
+void TTestPlug::ReleaseInstance() noexcept {
+  engine_.FreeSignalBuffers();
+  TNativeNolvoPlug::ReleaseInstance();
 }
 
 std::int64_t TTestPlug::OnHostMessage(TPlugMessage id, std::int32_t index,
@@ -79,6 +87,7 @@ void TTestPlug::LoadState(IStream& stream) {
 
 void TTestPlug::QueryName(std::int32_t section, std::int32_t index, std::int32_t /*value*/,
                           char* name) noexcept {
+  // An index beyond the parameters has no control to name it, and a nil buffer would be written.
   if (section != kParameterNames || !IsParamIndex(index) || !name) return;
   ExceptionBarrier([&] { name[ParameterName(index).copy(name, kLongestName - 1)] = '\0'; });
 }

@@ -8,15 +8,27 @@ namespace tidewell {
 
 class TSynthEditorForm;
 
+// Makes the popup menus that every editor shares, once, before anything else of an instance.
+struct SharedMenusFirst {
+  SharedMenusFirst();
+};
+
 // The delay as the host sees it. It only joins the host, the engine and the editor, each of which
-// knows the others through a narrow interface.
-class TTestPlug final : public TNativeNolvoPlug,
+// knows the others through a narrow interface:
+//   TNativeNolvoPlug  what the host calls
+//   ProcessingLock    the engine's hold on the audio thread, passed on to the host
+//   EngineEditor      how the engine shows its state in the editor
+//   EditorPlug        how the editor reaches the engine and the host
+class TTestPlug final : private SharedMenusFirst,
+                        public TNativeNolvoPlug,
                         private ProcessingLock,
                         private EngineEditor,
                         private EditorPlug {
  public:
   TTestPlug(std::int64_t tag, TPlugHost& host);
 
+  // The host's side (TNativeNolvoPlug).
+  void ReleaseInstance() noexcept override;
   std::int64_t OnHostMessage(TPlugMessage id, std::int32_t index,
                              std::int64_t value) noexcept override;
   void PersistState(IStream* stream, std::int32_t save) noexcept override;
@@ -29,9 +41,13 @@ class TTestPlug final : public TNativeNolvoPlug,
                     std::int32_t length) noexcept override;
 
  private:
-  // For the engine.
+  void FreeScratchBuffer() override { engine_.FreeScratchBuffer(); }
+
+  // ProcessingLock.
   void LockProcessing() override { Host->LockProcessing(); }
   void UnlockProcessing() override { Host->UnlockProcessing(); }
+
+  // EngineEditor.
   void SetKnobValue(ParamKind kind, int value) override;
   void SetOversamplingButton(bool down) override;
   void LoadBankControls() override;
@@ -39,14 +55,15 @@ class TTestPlug final : public TNativeNolvoPlug,
   void UpdateRoutingIndicators() override;
   void RepaintBankSelector() override;
 
-  // For the editor.
+  // EditorPlug.
   DelayEngine& Engine() override { return engine_; }
   void ParamEdited(int index, int value) override;
   void FillHostMenuItems(TMenuItem& menu, int paramIndex, int keepCount,
                          const TNotifyEvent& onClick) const override;
   void HostMenuItemClicked(int paramIndex, int number) override;
 
-  // For both.
+  // TNativeNolvoPlug, EngineEditor and EditorPlug each declare this one, and this override serves
+  // all three: engine and editor hints go to the host as the framework's do.
   void PostHintText(std::string_view text) override { TNativeNolvoPlug::PostHintText(text); }
 
   TSynthEditorForm& Editor() const;

@@ -44,6 +44,8 @@ class FormData : public testing::Test {
     return *control;
   }
 
+  // As the first instance would have made it.
+  const bool menusMade = (CreateSynthResModule(), true);
   Stand stand;
   TSynthEditorForm form{stand};
 };

@@ -7,10 +7,13 @@
 
 #include "core/base/progress_hook.h"
 #include "core/base/scope_guard.h"
+#include "core/dsp/value_text.h"
+#include "editor/synth_res_module.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/pointer.h"
+#include "plugin/test_plug.h"
 #include "support/fake_host.h"
 #include "support/message_pump.h"
 
@@ -78,6 +81,76 @@ TEST(Framework, KeepsTheHostsAnswersAndHandsItsWindowsToTheApplication) {
   plug.HintPan(-32);
   plug.HintSteps(149);
   EXPECT_EQ(host.Hints, (std::vector<Hint>{{1, "125%"}, {1, "50% left"}, {1, "3:05"}}));
+}
+
+TEST(Framework, AnInstanceJoinsTheListAfterMessage13AndTakesTheProgressAfterMessage46) {
+  FakeHost host;
+  // What the application's idle moment and a progress report send while the host answers.
+  std::vector<std::pair<int, std::vector<std::pair<int, int>>>> reached;
+  host.OnMessage = [&host, &reached](const Message& message) {
+    if (message.Id != HOSTMSG_GetMainWindow && message.Id != HOSTMSG_GetPathManager) return;
+    const std::size_t before = host.Messages.size();
+    Application().Idle();
+    if (ProgressHook().Callback) ProgressHook().Callback(0, 0, 0);
+    std::vector<std::pair<int, int>> sent;
+    for (std::size_t i = before; i < host.Messages.size(); ++i) {
+      sent.emplace_back(host.Messages[i].Id, host.Messages[i].Tag);
+    }
+    reached.emplace_back(message.Id, sent);
+  };
+  std::optional<BarePlug> first(std::in_place, host, 1);
+  std::optional<BarePlug> second(std::in_place, host, 2);
+  host.OnMessage = nullptr;
+
+  using Reached = decltype(reached);
+  EXPECT_EQ(reached, (Reached{{46, {{59, 1}}},
+                              {71, {{59, 1}, {22, 1}}},
+                              {46, {{59, 1}, {22, 1}}},
+                              {71, {{59, 1}, {22, 2}}}}));
+}
+
+TEST(Framework, AnInstanceThatFailsToBeBuiltLeavesTheListAgain) {
+  FakeHost host;
+  const BarePlug resident(host, 1);
+  host.OnMessage = [](const Message& message) {
+    if (message.Id == HOSTMSG_GetInstanceText) throw std::bad_alloc();
+  };
+  EXPECT_THROW(BarePlug(host, 2), std::bad_alloc);
+  host.OnMessage = nullptr;
+
+  host.Messages.clear();
+  Application().Idle();
+  ProgressHook().Callback(0, 0, 0);
+  std::vector<std::pair<int, std::int64_t>> sent;
+  for (const Message& message : host.Messages) sent.emplace_back(message.Id, message.Tag);
+  EXPECT_EQ(sent,
+            (std::vector<std::pair<int, std::int64_t>>{{HOSTMSG_Idle, 1}, {HOSTMSG_Text, 1}}));
+}
+
+TEST(Framework, SideListsKnowTheirKindAndMessage) {
+  FakeHost host;
+  const BarePlug plug(host, 1);
+  EXPECT_EQ(plug.SideInputs.Kind, TSideIOKind::Inputs);
+  EXPECT_EQ(plug.SideInputs.Message, 72);
+  EXPECT_EQ(plug.SideOutputs.Kind, TSideIOKind::Outputs);
+  EXPECT_EQ(plug.SideOutputs.Message, 73);
+  EXPECT_EQ(TRegisteredSideIOList(nullptr, TSideIOKind{2}).Message, -1);
+  EXPECT_TRUE(plug.SideInputs.Items.empty() && plug.SideOutputs.Items.empty());
+}
+
+TEST(Framework, ZeroPadIntKeepsTheLastDigitsOfTheValuePlusABillion) {
+  const struct {
+    int Value;
+    std::size_t Digits;
+    const char* Text;
+  } cases[] = {
+      {5, 2, "05"},          {0, 2, "00"},        {148, 2, "48"},
+      {-5, 2, "95"},         {-1, 3, "999"},      {7, 4, "0007"},
+      {7, 12, "1000000007"}, {INT_MAX, 3, "647"}, {INT_MIN, 11, "-1147483648"},
+  };
+  for (const auto& [value, digits, text] : cases) {
+    EXPECT_EQ(ZeroPadInt(value, digits), text) << value << " in " << digits;
+  }
 }
 
 TEST(Framework, IdleAndProgressGoThroughALiveInstance) {
@@ -189,6 +262,26 @@ TEST(Framework, TicksAndTrackingEndWithTheLastShownEditor) {
   PumpFor(100);
   EXPECT_EQ(hidden.Ticks, 0);
   EXPECT_NE(Application().Hint(), L"unseen");
+}
+
+TEST(Plugin, TheSharedMenusComeBeforeTheFirstInstanceAndStayUntilUnload) {
+  FreeSynthResModule();  // as before the first instance of the process
+  FakeHost host;
+  bool menusFirst = false;
+  host.OnMessage = [&menusFirst](const Message& message) {
+    if (message.Id == HOSTMSG_BeginCreate) menusFirst = HasSynthResModule();
+  };
+  auto* const first = new TTestPlug(1, host);
+  EXPECT_TRUE(menusFirst) << "made before the framework's first message";
+  TSynthResModule* const menus = &SynthResModule();
+  EXPECT_EQ(menus->FTypeMenu.Items().Count(), 8);
+  first->ReleaseInstance();
+
+  ASSERT_TRUE(HasSynthResModule());
+  auto* const second = new TTestPlug(2, host);
+  EXPECT_EQ(&SynthResModule(), menus);
+  second->ReleaseInstance();
+  EXPECT_EQ(&SynthResModule(), menus);
 }
 
 }  // namespace

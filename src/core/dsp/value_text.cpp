@@ -1,14 +1,17 @@
 #include "core/dsp/value_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/base/rounding.h"
 
 namespace tidewell {
 
 std::string ZeroPadInt(int value, std::size_t digits) {
-  const std::string padded = std::string(digits, '0') + std::to_string(value);
-  return padded.substr(padded.size() - digits);
+  constexpr std::int64_t kPadding = 1000000000;
+  const std::string padded = std::to_string(value + kPadding);
+  return padded.substr(padded.size() - std::min(digits, padded.size()));
 }
 
 std::string PercentToText(double fraction) { return std::to_string(Round(fraction * 100)) + "%"; }

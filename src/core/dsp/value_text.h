@@ -7,7 +7,7 @@ namespace tidewell {
 
 // Values as hints show them: the same in every locale, which is the host's to choose.
 
-// The last `digits` digits of a value that is not negative: 5 in two reads "05".
+// The last `digits` characters of value + 1000000000 in decimal: in two, 5 reads "05" and -5 "95".
 std::string ZeroPadInt(int value, std::size_t digits);
 
 // 1.25 reads "125%".

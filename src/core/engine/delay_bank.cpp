@@ -87,6 +87,11 @@ void TDelayBank::Reset(BankUnits units) {
   }
 }
 
+void TDelayBank::FreeLineAndGrain() {
+  line_ = {};
+  grain_.TurnOff();
+}
+
 void TDelayBank::Render(const BankBlock& block) {
   TakeInput(block);
   if (Delays()) TakeEchoes(block.Work, block.MaxGainStep);

@@ -56,6 +56,8 @@ class TDelayBank {
   // Takes over the settings of bank number `bank` and rebuilds `units` from the patch.
   void Recompute(BankUnits units, const Patch& patch, int bank, const Clock& clock);
   void Reset(BankUnits units);
+  // Until the delay and grain are recomputed, a bank that delays is silent and none makes grains.
+  void FreeLineAndGrain();
 
   // A bank that could not get the memory for its line stays silent, as if it were disabled.
   bool Runs() const { return settings_.Enabled && (!Delays() || line_.Size() > 0); }

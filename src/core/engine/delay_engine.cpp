@@ -38,6 +38,11 @@ BankUnits UnitsOf(ParamKind kind) {
 
 bool HasNext(int bank) { return bank + 1 < kBankCount; }
 
+std::string HintText(const Patch& patch, ParamKind kind, int bank, int value) {
+  if (kind == ParamKind::TimeOffset) return OffsetText(patch.Param(kind, bank), value < 0);
+  return ParameterText(kind, value, bank != kNoBank && patch.Banks[bank].TempoSync);
+}
+
 }  // namespace
 
 DelayEngine::DelayEngine(ProcessingLock& lock, EngineEditor& editor)
@@ -90,11 +95,11 @@ int DelayEngine::AccessParameter(int index, int value, TParamAccessFlags flags) 
 
   if (flags.Has(PA_UPDATE_KNOB)) {
     if (bank == kNoBank || bank == shownBank_) editor_.SetKnobValue(kind, value);
-    // Also for a bank that is not shown: its arrow would otherwise show a routing that is gone.
+    // The knob takes the value silently, so its own handler would leave the routing arrows stale.
     if (kind == ParamKind::ToNext) editor_.UpdateRoutingIndicators();
   }
   if (flags.Has(PA_HINT)) {
-    editor_.PostHintText(ParameterText(kind, value, bank != kNoBank && Settings(bank).TempoSync));
+    editor_.PostHintText(HintText(patch_, kind, bank, value));
   }
   return value;
 }

@@ -44,6 +44,10 @@ class DelayEngine {
   // always finite.
   void RenderEffect(const TStereoFrame32* source, TStereoFrame32* dest, int length) noexcept;
 
+  // For the end of the instance, which frees these ahead of the rest and renders no more.
+  void FreeSignalBuffers() { path_.FreeBankBuffers(); }
+  void FreeScratchBuffer() { path_.FreeScratchBuffer(); }
+
   // The editor's side. Only ShowBank, SetSoloBank and RefreshEditor call the editor back.
 
   const Patch& CurrentPatch() const { return patch_; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/rounding.h"
 #include "core/dsp/value_text.h"
 
 namespace tidewell {
@@ -12,13 +13,13 @@ std::string TimeText(int value, bool tempoSync) {
   return std::to_string(value * 1000 / kTimeUnitsPerSecond) + "ms";
 }
 
-std::string OffsetText(int value) {
-  const long tenthsOfMs = std::lround(StereoOffsetCurve(value) / 10.0);
-  return std::to_string(tenthsOfMs / 10) + "." + std::to_string(tenthsOfMs % 10) +
-         (value < 0 ? "ms left" : "ms right");
-}
-
 }  // namespace
+
+std::string OffsetText(int storedOffset, bool left) {
+  const int tenthsOfMs = Round(StereoOffsetCurve(storedOffset) / 10.0);
+  return std::to_string(tenthsOfMs / 10) + "." + std::to_string(tenthsOfMs % 10) +
+         (left ? "ms left" : "ms right");
+}
 
 std::string ParameterName(int index) {
   const std::string name(InfoOf(KindOf(index)).Name);
@@ -39,7 +40,7 @@ std::string ParameterText(ParamKind kind, int value, bool tempoSync) {
     case InFilterGain:
     case FbFilterGain: return PercentToText(FilterGainCurve(value));
     case Time: return TimeText(value, tempoSync);
-    case TimeOffset: return OffsetText(value);
+    case TimeOffset: return OffsetText(value, value < 0);
     default: return PercentToText(UnityFraction(value));
   }
 }

@@ -109,6 +109,9 @@ std::string ParameterName(int index);
 
 // A value as the hint shows it. Only Time cares about `tempoSync`.
 std::string ParameterText(ParamKind kind, int value, bool tempoSync);
+// The offset's hint: the length comes from the offset that the bank has stored, and the side from
+// whatever value the access has.
+std::string OffsetText(int storedOffset, bool left);
 
 // From a control's units to the engine's.
 

@@ -37,11 +37,23 @@ std::size_t SignalPath::Reserve(std::size_t maxBlock) {
 }
 
 StereoSpan SignalPath::Scratch(Buffer buffer, std::size_t frames) {
-  const std::size_t capacity = scratch_.size() / kBufferCount;
-  return std::span(scratch_).subspan(static_cast<std::size_t>(buffer) * capacity, frames);
+  return std::span(scratch_).subspan(static_cast<std::size_t>(buffer) * ScratchCapacity(), frames);
+}
+
+void SignalPath::FreeBankBuffers() {
+  for (TDelayBank& bank : Banks) bank.FreeLineAndGrain();
+}
+
+void SignalPath::FreeScratchBuffer() {
+  scratch_ = std::vector<TStereoFrame32>();  // and its memory
+  pieceFrames_ = 0;
 }
 
 void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) noexcept {
+  if (pieceFrames_ == 0) {  // no scratch, and pieces of no frames would never end
+    std::ranges::fill(dest, TStereoFrame32{});
+    return;
+  }
   const ScopedFlushToZero flushToZero;
   for (std::size_t done = 0; done < source.size(); done += pieceFrames_) {
     const std::size_t frames = std::min(pieceFrames_, source.size() - done);

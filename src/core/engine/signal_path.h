@@ -31,6 +31,12 @@ class SignalPath {
   // Any length, in pieces if need be. `dest` is as long as `source` and may be the same buffer.
   void Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) noexcept;
 
+  // For the end of an instance: the banks' lines and grain windows, then the scratch. The
+  // oversamplers own no memory. What is freed stays silent until it is sized again.
+  void FreeBankBuffers();
+  std::size_t ScratchCapacity() const { return scratch_.size() / kBufferCount; }  // frames each
+  void FreeScratchBuffer();
+
  private:
   enum class Buffer { In, Sum, Work, Prev, Count };
   static constexpr auto kBufferCount = static_cast<std::size_t>(Buffer::Count);

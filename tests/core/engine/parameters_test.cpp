@@ -49,6 +49,25 @@ TEST(Parameters, Hints) {
   EXPECT_EQ(rig.Hint, "50%");
 }
 
+TEST(Parameters, TheOffsetsHintReadsTheBanksStoredOffsetAndTheSideFromTheValue) {
+  EngineRig rig;
+  rig.Set(ParamKind::TimeOffset, 512);
+  const struct {
+    int Index, Value;
+    const char* Hint;
+  } cases[] = {
+      {13, -512, "500.0ms left"},  // stored 512: (1001 - 1) * 50 hundredths of a millisecond
+      {13, 0, "500.0ms right"},
+      {13, 256, "500.0ms right"},
+      {61, -512, "0.0ms left"},  // bank 4 still holds 0
+  };
+  for (const auto& [index, value, hint] : cases) {
+    rig.Engine.AccessParameter(index, value, PA_HINT);
+    EXPECT_EQ(rig.Hint, hint) << index << ", " << value;
+  }
+  EXPECT_EQ(rig.Get(13), 512);
+}
+
 TEST(Parameters, ScalingAndClamping) {
   const struct {
     int Index, Value;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,32 @@ TEST(Robustness, DisabledBanksGiveTheirMemoryBack) {
   EXPECT_GT(heapWatch.LiveBytes, before);
   rig.Engine.SetEnabled(1, false);
   EXPECT_EQ(heapWatch.LiveBytes, before);
+}
+
+TEST(Robustness, AnEndingInstanceFreesLinesAndGrainsAndThenItsScratch) {
+  // Bank 1 and 2 delay by three steps at 140 beats a minute: 1440 * 44100 * 0.03125 / 140 frames.
+  constexpr std::size_t kEcho = 14175;
+  constexpr std::size_t kLines = 2 * kEcho * sizeof(TStereoFrame32);
+  constexpr std::size_t kWindow = kEcho * sizeof(float);  // one grain for each delay time
+  constexpr std::size_t kScratch = 4 * 512 * sizeof(TStereoFrame32);  // four blocks of 512
+  EngineRig rig;
+  rig.Engine.SetEnabled(1, true);
+  rig.Engine.SetGrain(1, 1, 0);
+  rig.Settle();
+
+  const std::size_t playing = heapWatch.LiveBytes;
+  rig.Engine.FreeSignalBuffers();
+  EXPECT_GE(playing - heapWatch.LiveBytes, kLines + kWindow);
+  const Audio dryOnly = rig.Render(Impulse(kEcho + 10));
+  EXPECT_EQ(dryOnly[0].Left, 1);
+  EXPECT_EQ(dryOnly[kEcho].Left, 0);
+
+  const std::size_t unscratched = heapWatch.LiveBytes;
+  rig.Engine.FreeScratchBuffer();
+  EXPECT_GE(unscratched - heapWatch.LiveBytes, kScratch);
+  for (const TStereoFrame32 frame : rig.Render(Impulse(600))) {  // and no endless loop
+    ASSERT_EQ(std::pair(frame.Left, frame.Right), std::pair(0.0f, 0.0f));
+  }
 }
 
 TEST(Robustness, HostsFloatingPointModeNeitherMattersNorChanges) {
