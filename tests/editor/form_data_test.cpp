@@ -44,8 +44,9 @@ class FormData : public testing::Test {
     return *control;
   }
 
-  // As the first instance would have made it.
-  const bool menusMade = (CreateSynthResModule(), true);
+  // As the first instance would have made them.
+  static void SetUpTestSuite() { CreateSynthResModule(); }
+
   Stand stand;
   TSynthEditorForm form{stand};
 };
