@@ -13,18 +13,16 @@ namespace {
 
 constexpr TTextFlags kCentered = TextFlags::CenterH | TextFlags::CenterV;
 
-struct TabColors {
-  TPixelColor Face;
-  TPixelColor Frame;
-};
-constexpr TabColors kTab{TPixelColor{0x79818A}, TPixelColor{0x666F78}};
-constexpr TabColors kSelectedTab{TPixelColor{0x4A535C}, TPixelColor{0x353E47}};
+// A tab's face, then its frame, by shade: not selected, selected.
+constexpr std::array kTabFaces{TPixelColor{0x79818A}, TPixelColor{0x4A535C}};
+constexpr std::array kTabFrames{TPixelColor{0x666F78}, TPixelColor{0x353E47}};
 // In the order of BankStatus.
 constexpr std::array kBankNumberColors{TPixelColor{0xA7B0B9}, TPixelColor{0xFFFFFF},
                                        TPixelColor{0xFFA830}};
 
-constexpr TPixelColor kStagesLight{0xC9D3DC};
-constexpr TPixelColor kStagesDark{0x454E57};
+// A stage cell's plate, then its number, by shade. An unselected cell has no plate.
+constexpr std::array kStagePlates{TPixelColor{0x454E57}, TPixelColor{0xC9D3DC}};
+constexpr std::array kStageNumbers{TPixelColor{0xC9D3DC}, TPixelColor{0x454E57}};
 
 constexpr TPixelColor kButtonLight{0xB5BFC7};
 constexpr TPixelColor kButtonDark{0x424B54};
@@ -45,48 +43,56 @@ void DelaySelectPaintCell(TCustomSelector& selector, const Cell& cell, BankStatu
   TDIB& bitmap = *selector.Canvas().Bitmap();
   const int line = selector.Metrics().LineWidth;
   const int border = 2 * line;
-  const TabColors& colors = cell.Selected ? kSelectedTab : kTab;
+  const int shade = cell.Shade();
+  const bool selected = shade != 0;
 
   // The selected tab reaches down to the rule under the header, and the others hang above it.
-  TRect place = cell.Rect;
-  ++place.Left;
-  TRect tab = place;
-  if (!cell.Selected) tab.Bottom -= selector.Metrics().ScaleRound(3);
-  const auto corners = Flags{RoundCorner::TopRight}.With(RoundCorner::BottomRight, !cell.Selected);
+  TRect rect = cell.Rect;
+  ++rect.Left;
+  const int lift = selected ? 0 : selector.Metrics().ScaleRound(3);
+  rect.Bottom -= lift;
+  const auto corners = Flags{RoundCorner::TopRight}.With(RoundCorner::BottomRight, !selected);
 
-  bitmap.FrameRoundRect(tab, 5 * line, border, colors.Frame.Opaque(), kFullAlpha, corners);
-  bitmap.FillRoundRect(tab.Inflated(-border, -border), 2 * line, colors.Face.Opaque(), kFullAlpha,
-                       corners);
-  DrawCellNumber(selector, cell.Number, place.Inflated(-border, -border),
-                 kBankNumberColors[static_cast<int>(status)]);
+  bitmap.FrameRoundRect(rect, 5 * line, border, kTabFrames[shade].Opaque(), kFullAlpha, corners);
+  rect = rect.Inflated(-border, -border);
+  bitmap.FillRoundRect(rect, 2 * line, kTabFaces[shade].Opaque(), kFullAlpha, corners);
+  rect.Bottom += lift;
+  DrawCellNumber(selector, cell.Number, rect, kBankNumberColors[static_cast<int>(status)]);
 }
 
 void InFModeSelectPaintCell(TCustomSelector& selector, const Cell& cell) {
+  const int shade = cell.Shade();
   TRect rect = cell.Rect;
   ++rect.Left;
-  if (cell.Selected) selector.Canvas().Bitmap()->FillRectAlpha(rect, kStagesLight.Opaque());
+  if (cell.Level > 0) selector.Canvas().Bitmap()->FillRectAlpha(rect, kStagePlates[shade].Opaque());
   rect.Top += Round(rect.Bottom * 0.1);
-  DrawCellNumber(selector, cell.Number, rect, cell.Selected ? kStagesDark : kStagesLight);
+  DrawCellNumber(selector, cell.Number, rect, kStageNumbers[shade]);
 }
 
 void DelModeSelectPaintCell(TCustomSelector& selector, const Cell& cell, int fade) {
-  constexpr double kNameIndent = 1.3;         // in diameters
-  constexpr double kRightColumnStart = 0.45;  // of the width; the longest name needs the room
+  constexpr float kRightColumnStart = 0.45f;  // of the width; the longest name needs the room
+  constexpr float kNameIndent = 0.8f;         // from the light's centre, in diameters
   TDIB& bitmap = *selector.Canvas().Bitmap();
   const int diameter = selector.Metrics().ScaleRound(12);
-  const int left = cell.Number % 2 == 0 ? 0 : Round(kRightColumnStart * selector.Width());
-  const int top = (cell.Rect.Top + cell.Rect.Bottom - diameter + 1) / 2;
-  PaintCheckMark(bitmap, {.Rect = TRect::Sized(left, top, diameter, diameter),
-                          .LineWidth = static_cast<float>(selector.Metrics().LineWidth),
-                          .Amount = static_cast<float>(fade) / kFullAlpha,
-                          .OffColor = TColor{0x4B4841},
-                          .OnColor = TColor{0x2850E8},
-                          .GlossColor = TColor{0xE0FFFF}});
+  const float radius = static_cast<float>(diameter) * 0.5f;
+  const bool rightColumn = cell.Number % 2 != 0;
+  const float x =
+      radius + (rightColumn ? kRightColumnStart * static_cast<float>(selector.Width()) : 0);
+  const float y = static_cast<float>(cell.Rect.Top + cell.Rect.Bottom) * 0.5f;
+  PaintCheckMark(bitmap,
+                 {.Rect = TRect::Sized(Round(x - radius), Round(y - radius), diameter, diameter),
+                  .LineWidth = static_cast<float>(selector.Metrics().LineWidth),
+                  .Amount = static_cast<float>(fade) / kFullAlpha,
+                  .OffColor = TColor{0x4B4841},
+                  .OnColor = TColor{0x2850E8},
+                  .GlossColor = TColor{0xE0FFFF},
+                  .Center = TPointF{x, y}});
 
-  const TRect name{left + Round(kNameIndent * diameter), top, cell.Rect.Right, top + diameter};
+  TRectD name = TRectD::From(cell.Rect);
+  name.Left = x + kNameIndent * static_cast<float>(diameter);
   const TQuickFont& font = selector.QuickFont();
-  bitmap.DrawText(font, kDelayModeNames[cell.Number], name, TextFlags::CenterUpper,
-                  font.GetColorARGB());
+  bitmap.DrawTextF(font, kDelayModeNames[cell.Number], name, TextFlags::CenterV,
+                   font.GetColorARGB(), kFullAlpha);
 }
 
 void DelTempoBtnPaint(TCustomSelector& button) {
@@ -101,27 +107,31 @@ void DelTempoBtnPaint(TCustomSelector& button) {
   }
   rect.Top += button.Metrics().LineWidth;
   bitmap->DrawText(button.QuickFont(), L"T", rect, kCentered,
-                   (synced ? kSyncedLetter : kButtonDark).Opaque());
+                   (synced ? kSyncedLetter : kButtonDark).Opaque(), kFullAlpha);
 }
 
 void PostFirstBtnPaint(TCustomSelector& button) {
-  constexpr int kMostBars = 5;
-  constexpr int kMargin = 2;  // the frame, and a pixel inside it
+  constexpr int kBarCount = 5;
   TDIB* bitmap = button.Canvas().Bitmap();
   if (!bitmap) return;
-  const TRect rect = button.GetSizeRect();
+  TRect rect = button.GetSizeRect();
+  const int room = rect.Width() - 8;  // inside the frame, a pixel of margin and the gaps
   bitmap->FrameRect(rect, kButtonLight.Opaque(), kFullAlpha, 1);
-  bitmap->FillRectAlpha(rect.Inflated(-1, -1), kEchoesBackground.Opaque());
+  rect = rect.Inflated(-1, -1);
+  bitmap->FillRectAlpha(rect, kEchoesBackground.Opaque());
 
-  const int room = rect.Width() - 2 * kMargin - (kMostBars - 1);
-  const int barWidth = room / kMostBars;
-  const int left = kMargin + room % kMostBars / 2;
+  // Up, every echo drops a step below the one before it; down, the first echo is left standing
+  // as tall as the dry sound, and the rest follow it.
+  const bool firstEchoLeft = button.Value() != 0;
+  const int shownBars = firstEchoLeft ? kBarCount : kBarCount - 1;
+  const int stepsHeldBack = firstEchoLeft ? 1 : 0;
+  const int barWidth = room / kBarCount;
+  const int firstLeft = (room % kBarCount + 2) / 2 + 1;
   const int step = 2 * button.Metrics().LineWidth;
-  const int untouchedEchoes = button.Value();
-  for (int bar = 0; bar < kMostBars - 1 + untouchedEchoes; ++bar) {
-    const int x = left + bar * (barWidth + 1);
-    const int top = kMargin + step * std::max(bar - untouchedEchoes, 0);
-    bitmap->FillRectAlpha({x, top, x + barWidth, rect.Bottom - kMargin}, kButtonLight.Opaque());
+  for (int bar = 0; bar < shownBars; ++bar) {
+    const int left = bar * (barWidth + 1) + firstLeft;
+    const int top = 2 + step * std::max(bar - stepsHeldBack, 0);
+    bitmap->FillRectAlpha({left, top, left + barWidth, rect.Bottom - 1}, kButtonLight.Opaque());
   }
 }
 

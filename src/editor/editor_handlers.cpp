@@ -12,7 +12,7 @@
 namespace tidewell {
 namespace {
 
-constexpr int kFadeStep = 20;  // in each frame
+constexpr float kFadeStep = 20;  // in each frame
 
 bool IsDown(const TCustomSelector& button) { return button.Value() != 0; }
 
@@ -58,6 +58,7 @@ void TSynthEditorForm::BindEdits() {
 }
 
 void TSynthEditorForm::CutoffWheelChange(const TCustomSelector& knob) {
+  // The host may release the instance as it hears of the edit, and then there is none to set.
   const Weak alive(this);
   const int index = ParamIndexOf(knob);
   const int value = knob.Value();
@@ -78,8 +79,12 @@ void TSynthEditorForm::DelaySelectChange(const TCustomSelector& selector) {
 // Wherever no control wants the wheel, it leafs through the banks.
 bool TSynthEditorForm::SynthPanelMouseWheel(const TWheelEvent& event) {
   if (GetCapture()) return false;
-  const int back = event.Delta / WHEEL_DELTA % kBankCount;
-  controls_.DelaySelect->SetValue((ShownBank() + kBankCount - back) % kBankCount, true);
+  TCustomSelector& banks = *controls_.DelaySelect;
+  const int count = banks.Max() + 1;
+  // Whole turns are taken off first: a turn of more notches than there are banks would otherwise
+  // ask for a bank below the first.
+  const int back = event.Delta / WHEEL_DELTA % count;
+  banks.SetValue((banks.Value() + count - back) % count, true);
   return true;
 }
 
@@ -87,12 +92,14 @@ void TSynthEditorForm::InFTypeSelectChange(const TCustomSelector& sender) {
   const FilterSettings inFilter = controls_.InFilter.Settings();
   const FilterSettings fbFilter = controls_.FbFilter.Settings();
   engine_.SetFilters(ShownBank(), inFilter, IsDown(*controls_.InFPostBtn), fbFilter);
+  // Told once the lock is given back: the host may release the instance as it shows the hint, and
+  // a lock taken through the instance could then never be given back.
   Plug.PostHintText(FilterHint(sender.Tag == kFbFilterTag ? fbFilter.Type : inFilter.Type));
 }
 
 void TSynthEditorForm::DelModeSelectChange(const TCustomSelector& selector) {
   engine_.SetDelayMode(ShownBank(), static_cast<DelayMode>(selector.Value()));
-  StartModeFade();
+  if (&selector == controls_.DelModeSelect) StartModeFade();  // a change by the user
 }
 
 void TSynthEditorForm::DelTempoBtnClick(const TCustomSelector& button) {
@@ -131,15 +138,23 @@ void TSynthEditorForm::EnableBankMouseUp(int bank, TMouseButton button) {
 
 void TSynthEditorForm::StartModeFade() {
   const TMethod<> tick = MethodOf<&TSynthEditorForm::OnFX_Timer>(this);
-  UnregisterAnimCallback(tick);
-  fadeAmount_ = 0;
-  if (!RegisterAnimCallback(tick, true)) fadeAmount_ = kFullyLit;
+  if (FadeRunning) UnregisterAnimCallback(tick);
+  FadeRunning = true;
+  FadeAmount = 0;
+  // Where nothing can be animated, the light is lit at once.
+  if (!RegisterAnimCallback(tick, true)) {
+    FadeRunning = false;
+    FadeAmount = kFullyLit;
+  }
 }
 
 void TSynthEditorForm::OnFX_Timer() {
-  fadeAmount_ = std::min(fadeAmount_ + kFadeStep, kFullyLit);
-  if (fadeAmount_ == kFullyLit)
+  FadeAmount += kFadeStep;
+  if (FadeAmount > kFullyLit) {
+    FadeAmount = kFullyLit;
     UnregisterAnimCallback(MethodOf<&TSynthEditorForm::OnFX_Timer>(this));
+    FadeRunning = false;
+  }
   controls_.DelModeSelect->Invalidate();
 }
 

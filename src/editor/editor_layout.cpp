@@ -119,22 +119,6 @@ void SetRange(TCustomWheel& wheel, const ParamInfo& info) {
   wheel.SetValue(info.Initial);
 }
 
-// A bracket is a row of equally wide characters, with a leg in the middle of the first and the
-// last.
-void SpanRails(TQuickLabel& bracket, const TCustomWheel& first, const TCustomWheel& last) {
-  const auto railOf = [](const TCustomWheel& slider) {
-    return slider.Left() + static_cast<const TVectorSlider&>(slider).Layout().RailCenter();
-  };
-  TQuickFont& font = bracket.QuickFont();
-  const auto count = static_cast<float>(bracket.Caption().size());
-  const auto pitch = static_cast<float>(font.MeasureTextExtent(bracket.Caption()).Width) / count;
-  if (pitch <= 0) return;
-
-  const float wantedPitch = (railOf(last) - railOf(first)) / (count - 1);
-  font.SetAspect(font.Aspect() * wantedPitch / pitch);
-  bracket.SetLeft(Round(railOf(first) - wantedPitch / 2));
-}
-
 // What is added later lies on top, for the eye and for the mouse.
 class LayoutBuilder {
  public:
@@ -191,7 +175,8 @@ class LayoutBuilder {
     panel.SetTransparent(false);
     panel.SetColor(kPanelColor);
     controls_.SynthPanel = &panel;
-    Add<TVectorGradient>(L"VectorGradient1", kPanel).Tension = 0.1f;
+    // Two pixels to the right, so that the panel's own colour shows at the left edge.
+    Add<TVectorGradient>(L"VectorGradient1", {2, 0, 580, 280}).Tension = 0.1f;
   }
 
   void AddBevel(const wchar_t* name, const TBounds& bounds, TVectorBevelStyle style, TColor color) {
@@ -215,10 +200,9 @@ class LayoutBuilder {
     }
     AddBevel(L"VectorBevel6", {8, 63, 564, 2}, VB_Plain, TColor{0x473E35});
     AddBevel(L"FeedbackFiltBevel", {327, 154, 11, 48}, VB_Plain, kInnerPlate);
-    controls_.RightVolWheelLine = &AddLabel(L"RightVolWheelLine", {190, 126}, L"├───┬───┐");
-    controls_.GrainLine = &AddLabel(L"QuickLabel1", {457, 126}, L"┌───┐");
-    StyleBracket(*controls_.RightVolWheelLine);
-    StyleBracket(*controls_.GrainLine);
+    // Brackets over the three feedback sliders and over the two grain sliders.
+    StyleBracket(AddLabel(L"RightVolWheelLine", {190, 126}, L"├───┬───┐"));
+    StyleBracket(AddLabel(L"QuickLabel1", {457, 126}, L"┌───┐"));
     controls_.OutBevel = static_cast<TControl*>(form_.FindComponent(L"OutBevel"));
   }
 
@@ -236,7 +220,7 @@ class LayoutBuilder {
 
     for (int bank = 0; bank < kBankCount - 1; ++bank) {
       const auto name = L"RoutingIndicator" + std::to_wstring(bank + 1) + std::to_wstring(bank + 2);
-      auto& arrow = AddTo<TQuickLabel>(strip, name, {20 + kBankPitch * bank, 11, 16, 18});
+      auto& arrow = AddTo<TQuickLabel>(strip, name, {21 + kBankPitch * bank, 11, 16, 18});
       StyleRoutingArrow(arrow);
       arrow.Hide();
       controls_.RoutingIndicator[bank] = &arrow;
@@ -306,6 +290,7 @@ class LayoutBuilder {
     cells.SetNumRows(rows);
     cells.SetDefaultValue(0);
     cells.SetTransparent(true);
+    cells.SetNoFlicker(false);  // the panel paints it into its own bitmap
     return cells;
   }
 
@@ -393,10 +378,6 @@ EditorControls BuildEditorLayout(TCustomForm& form) { return LayoutBuilder(form)
 
 void ScaleEditorLayout(const EditorControls& controls) {
   ApplyMainDispMetrics(*controls.SynthPanel);
-
-  // A slider keeps its parts on whole pixels, so its rail does not move in step with the scale.
-  SpanRails(*controls.RightVolWheelLine, controls.Knob(Time), controls.Knob(FbSeparation));
-  SpanRails(*controls.GrainLine, *controls.GrainDivWheel, *controls.GrainShapeWheel);
 }
 
 }  // namespace tidewell

@@ -50,9 +50,7 @@ struct EditorControls {
   TCustomWheel* GrainDivWheel = nullptr;
   TCustomWheel* GrainShapeWheel = nullptr;
   TControl* ToNextWheelLabel = nullptr;
-  TControl* OutBevel = nullptr;              // behind the send, which only seven banks have
-  TQuickLabel* RightVolWheelLine = nullptr;  // the brackets over the two groups of sliders
-  TQuickLabel* GrainLine = nullptr;
+  TControl* OutBevel = nullptr;  // behind the send, which only seven banks have
 };
 
 // Fills a form that is loading with the editor's panel and controls, at 96 pixels per inch and

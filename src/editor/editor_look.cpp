@@ -7,8 +7,13 @@ constexpr TColor kOrange{0x30A8FF};
 constexpr int kHotSide = 6;
 constexpr TFXSpeed kGentleAttack = 64;
 
-constexpr FontStyle kHeadingFont{L"OpenSans-CondLight", 11, 1.4f, 0.65f, 0.2f};
-constexpr FontStyle kBracketFont{L"Cuprum.ttf", 11, 1.1f};
+constexpr FontStyle kHeadingFont{.Name = L"OpenSans-CondLight",
+                                 .Height = 11,
+                                 .Aspect = 1.4f,
+                                 .Weight = 0.65f,
+                                 .Italic = 0.2f,
+                                 .XSpacing = 0.65};
+constexpr FontStyle kBracketFont{.Name = L"Cuprum.ttf", .Height = 11, .Aspect = 1.1f};
 constexpr FontStyle kArrowFont{L"P_QVGlyphs"};
 constexpr FontStyle kEnableFont{
     .Name = L"QVGlyphsEx.qvfont", .Height = 12, .Aspect = 0.96f, .Filter = QFF_Sharper};
@@ -26,8 +31,11 @@ constexpr TKnobLook KnobLook(TVectorWheelRailStyle rail, TVectorWheelCapStyle ca
                  .CapSize = 1,
                  .DentSize = 0.4f,
                  .GearShadowSize = 0.1f,
-                 .CapShadowSize = 0.2f};
-  look.SetAngleGap(0.25f);
+                 .CapShadowSize = 0.2f,
+                 // A quarter turn is left open at the bottom. These are the nearest singles to
+                 // 5π/4 and 7π/4, which single-precision arithmetic would not reach.
+                 .StartAngle = 3.926990747451782f,
+                 .EndAngle = 5.497786998748779f};
   return look;
 }
 
@@ -52,6 +60,13 @@ void StyleRuler(TBaseVectorWheel& wheel, int bigSteps, int smallSteps) {
   wheel.FXWhen = FX_OnDemand;
 }
 
+// A frameless button that toggles as it is pressed.
+void StyleToggle(TCustomQuickBtn& button) {
+  button.SetOptions({tbDirectClick, tbHasDownGlyph, tbTransparent});
+  button.SetStyle(FS_Transparent);
+  button.SetFXType(FX_Blend);
+}
+
 }  // namespace
 
 void ApplyFont(TQuickGraphicControl& control, const FontStyle& style, TColor color) {
@@ -63,10 +78,8 @@ void ApplyFont(TQuickGraphicControl& control, const FontStyle& style, TColor col
   if (style.Aspect) font.SetAspect(*style.Aspect);
   if (style.Italic) font.SetItalic(*style.Italic);
   if (style.Filter) font.SetFilter(*style.Filter);
-  if (style.Weight) {
-    font.SetXSpacing(*style.Weight);  // gives back the room that the weight takes
-    font.SetWeight(*style.Weight);
-  }
+  if (style.Weight) font.SetWeight(*style.Weight);
+  if (style.XSpacing) font.SetXSpacing(*style.XSpacing);
   font.SetColor(color);
 }
 
@@ -87,12 +100,13 @@ void StyleCaption(TQuickLabel& label, TColor color) {
 }
 
 void StyleBracket(TQuickLabel& label) {
-  label.SetOptions({loAutoSize, loTransparent, loNoClicks});
+  label.SetOptions({loAutoSize, loTransparent});
   ApplyFont(label, kBracketFont, TColor{0x544B42});
 }
 
 void StyleRoutingArrow(TQuickLabel& label) {
   label.SetOptions({loVCenter, loTransparent, loNoMoveUp, loHCenter});
+  label.SetAnchors({akTop});
   label.SetColor(TColor{0x3D382F});
   label.SetCaption(L"\uF037");
   ApplyFont(label, kArrowFont, TColor{0x4B4B4B});
@@ -129,9 +143,7 @@ void StyleFilterTypeWheel(TVectorDigiWheel& wheel) {
 }
 
 void StyleSwitch(TCustomQuickBtn& button) {
-  button.SetOptions({tbDirectClick, tbHasDownGlyph, tbTransparent});
-  button.SetStyle(FS_Transparent);
-  button.SetFXType(FX_Blend);
+  StyleToggle(button);
   button.SetCursor(crHandPoint);
 }
 
@@ -142,7 +154,7 @@ void StylePaintedSwitch(TQuickBtn& button) {
 }
 
 void StyleEnableButton(TVectorCheckBox& button, const TBtnCorners& corners) {
-  StyleSwitch(button);
+  StyleToggle(button);
   button.SetLook({.Style = FS_Transparent,
                   .Corners = corners,
                   .BorderStyleEx = {bsxSingle, bsxOpaque},

@@ -21,6 +21,7 @@ inline constexpr TColor kDimTextColor{0xC3BFB9};
 struct FontStyle {
   const wchar_t* Name;
   std::optional<float> Height, Aspect, Weight, Italic;
+  std::optional<double> XSpacing;
   std::optional<TQFFilter> Filter;
 };
 
@@ -28,7 +29,13 @@ inline constexpr FontStyle kCaptionFont{L"P_SmallBold"};
 inline constexpr FontStyle kBankNumberFont{.Name = L"Arial", .Height = 14, .Italic = 0.3f};
 inline constexpr FontStyle kFilterFont{.Name = L"Arial", .Height = 12, .Italic = 0.2f};
 inline constexpr FontStyle kTempoFont{.Name = L"Arial", .Height = 9};
-inline constexpr FontStyle kOversampleFont{L"arial", 10, 0.7f, 0.65f, 0.2f, QFF_Sharper};
+inline constexpr FontStyle kOversampleFont{.Name = L"arial",
+                                           .Height = 10,
+                                           .Aspect = 0.7f,
+                                           .Weight = 0.65f,
+                                           .Italic = 0.2f,
+                                           .XSpacing = 0.65,
+                                           .Filter = QFF_Sharper};
 
 void ApplyFont(TQuickGraphicControl& control, const FontStyle& style, TColor color = kNoFontColor);
 
@@ -42,7 +49,7 @@ void StyleBankKnob(TVectorWheel& knob, TColor railColor);
 void StyleSlider(TVectorSlider& slider, float rulerPan);
 void StyleFilterTypeWheel(TVectorDigiWheel& wheel);
 
-// A frameless button that toggles as it is pressed.
+// A frameless button that toggles as it is pressed, under a hand.
 void StyleSwitch(TCustomQuickBtn& button);
 // One of those whose picture the editor draws.
 void StylePaintedSwitch(TQuickBtn& button);

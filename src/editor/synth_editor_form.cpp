@@ -1,5 +1,6 @@
 #include "editor/synth_editor_form.h"
 
+#include <string>
 #include <vector>
 
 #include "controls/base/animation.h"
@@ -38,6 +39,9 @@ TSynthEditorForm::~TSynthEditorForm() {
 }
 
 void TSynthEditorForm::FormCreate() {
+  controls_.DelaySelect->SetNoFlicker(true);
+  FadeRunning = false;
+  FadeAmount = kFullyLit;
   BindEdits();
   BindPainters();
   BindMenus();
@@ -47,17 +51,17 @@ void TSynthEditorForm::FormCreate() {
 void TSynthEditorForm::BindPainters() {
   controls_.DelaySelect->OnPaintCell = [this](TComponent&, int bank, float level,
                                               const TRect& rect) {
-    DelaySelectPaintCell(*controls_.DelaySelect, {bank, level != 0, rect},
+    DelaySelectPaintCell(*controls_.DelaySelect, {bank, level, rect},
                          StatusOf(engine_.CurrentPatch(), bank));
   };
   controls_.DelModeSelect->OnPaintCell = [this](TComponent&, int mode, float level,
                                                 const TRect& rect) {
-    DelModeSelectPaintCell(*controls_.DelModeSelect, {mode, level != 0, rect}, GetCellFade(level));
+    DelModeSelectPaintCell(*controls_.DelModeSelect, {mode, level, rect}, GetCellFade(level));
   };
   for (const FilterControls& filter : {controls_.InFilter, controls_.FbFilter}) {
     filter.ModeSelect->OnPaintCell = [filter](TComponent&, int mode, float level,
                                               const TRect& rect) {
-      InFModeSelectPaintCell(*filter.ModeSelect, {mode, level != 0, rect});
+      InFModeSelectPaintCell(*filter.ModeSelect, {mode, level, rect});
     };
   }
   controls_.DelTempoBtn->OnPaint = [this](TComponent&) {
@@ -117,9 +121,13 @@ void TSynthEditorForm::LoadBankControls() {
 }
 
 void TSynthEditorForm::UpdateEnableButtons() {
-  for (int bank = 0; bank < kBankCount; ++bank) {
-    controls_.EnableBank[bank]->SetDown(engine_.Settings(bank).Enabled);
-  }
+  for (int bank = 0; bank < kBankCount; ++bank)
+    SetEnableBankButton(bank, engine_.Settings(bank).Enabled);
+}
+
+void TSynthEditorForm::SetEnableBankButton(int bank, bool down) {
+  const std::wstring name = L"EnableBank" + std::to_wstring(bank + 1);
+  if (auto* button = dynamic_cast<TVectorCheckBox*>(FindComponent(name))) button->SetDown(down);
 }
 
 void TSynthEditorForm::UpdateRoutingIndicators() {

@@ -11,10 +11,12 @@ namespace tidewell {
 // that holds them moves into the host's window.
 //
 // One set of bank controls serves all eight banks, so it stands for whichever the engine calls
-// shown. The editor keeps no state of its own: the handlers (editor_handlers.cpp) pass edits to the
-// engine, and the controls are refreshed from there.
+// shown. The editor keeps no state of its own but a light's fade: the handlers
+// (editor_handlers.cpp) pass edits to the engine, and the controls are refreshed from there.
 class TSynthEditorForm final : public TPluginSupportForm {
  public:
+  static constexpr float kFullyLit = 256;
+
   // The controls show the engine's state once it has been asked to refresh them.
   explicit TSynthEditorForm(EditorPlug& plug);
   ~TSynthEditorForm() override;
@@ -33,12 +35,15 @@ class TSynthEditorForm final : public TPluginSupportForm {
   void UpdateEnableButtons();
   void UpdateRoutingIndicators();
   void RepaintBankSelector();
+  // Finds the bank's enable button by its name.
+  void SetEnableBankButton(int bank, bool down);
 
   EditorPlug& Plug;
+  // The light of a newly chosen delay mode, in 256ths, while it comes up.
+  float FadeAmount = kFullyLit;
+  bool FadeRunning = false;
 
  private:
-  static constexpr int kFullyLit = 256;
-
   void FormCreate();
   void BindEdits();
   void BindPainters();
@@ -60,11 +65,10 @@ class TSynthEditorForm final : public TPluginSupportForm {
   // The light of a newly chosen delay mode comes up gradually.
   void StartModeFade();
   void OnFX_Timer();
-  int GetCellFade(float cellValue) const { return cellValue != 0 ? fadeAmount_ : 0; }
+  int GetCellFade(float cellValue) const { return cellValue != 0 ? Round(FadeAmount) : 0; }
 
   DelayEngine& engine_;
   EditorControls controls_;
-  int fadeAmount_ = kFullyLit;
 };
 
 }  // namespace tidewell

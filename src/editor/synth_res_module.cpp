@@ -29,8 +29,11 @@ TSynthEditorForm* EditorOf(const TPopupMenu& menu) {
 TSynthResModule::TSynthResModule() {
   WheelMenu.AutoLineReduction = maManual;
   WheelMenu.OnPopup = [this](TComponent&) { WheelMenuPopup(); };
-  AddQuickMenuItem(WheelMenu.Items(), -1, L"&Reset", [this](TComponent&) { ResetMenuClick(); });
-  AddQuickMenuItem(WheelMenu.Items(), -1, L"-");
+  AddQuickMenuItem(WheelMenu.Items(), -1, L"&Reset", [this](TComponent&) {
+    ResetMenuClick();
+  }).Name = L"ResetMenu";
+  AddQuickMenuItem(WheelMenu.Items(), -1, L"-").Name = L"N19";
+
   FTypeMenu.OnPopup = [this](TComponent&) { FTypeMenuPopup(); };
 
   SynthResModuleCreate();
@@ -49,9 +52,9 @@ void TSynthResModule::WheelMenuPopup() {
   const TSynthEditorForm* editor = EditorOf(WheelMenu);
   if (!editor) return;
   const int index = editor->ParamIndexOf(*OpenerOf(WheelMenu));
-  WheelMenu.Items().Tag = index;
   editor->Plug.FillHostMenuItems(WheelMenu.Items(), index, kOwnWheelItems,
                                  [this](TComponent& item) { EditEventsMenuClick(item); });
+  WheelMenu.Items().Tag = index;
 }
 
 void TSynthResModule::ResetMenuClick() {

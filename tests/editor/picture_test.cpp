@@ -19,6 +19,23 @@ int BracketedRails(const Picture& picture, int fillRow, int legRow) {
   return count;
 }
 
+// The box of what differs between two pictures, within `area` only.
+TRect ChangeWithin(const Picture& before, const Picture& after, const TRect& area) {
+  TRect box{area.Right, area.Bottom, area.Left, area.Top};
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (before.At({x, y}) == after.At({x, y})) continue;
+      box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+             std::max(box.Bottom, y + 1)};
+    }
+  }
+  return RectIsEmpty(box) ? TRect{} : box;
+}
+
+// Where the pixels of a box centre, in pixel indices: a pixel's centre is its whole coordinate.
+double MiddleX(const TRect& box) { return (box.Left + box.Right - 1) / 2.0; }
+double MiddleY(const TRect& box) { return (box.Top + box.Bottom - 1) / 2.0; }
+
 TEST(EditorPicture, TheScreenMatchesAFreshPictureAtEveryScaleAndAfterEveryGesture) {
   for (const int ppi : {96, 144, 192}) {
     SCOPED_TRACE(ppi);
@@ -33,7 +50,17 @@ TEST(EditorPicture, TheScreenMatchesAFreshPictureAtEveryScaleAndAfterEveryGestur
     EXPECT_EQ((TPoint{fresh.Width, fresh.Height}), scaled({580, 280}));
     EXPECT_EQ(fresh.At(scaled({12, 78})), TColor{0x685F56}) << "a section's heading";
     EXPECT_EQ(fresh.At(scaled({300, 64})), TColor{0x473E35}) << "the rule";
-    EXPECT_EQ(BracketedRails(fresh, 243 * ppi / 96, 136 * ppi / 96), 4) << "the fifth has no fill";
+    // The gradient starts two pixels in: left of it the panel's own colour shows.
+    const int gradientLeft = scaled({2, 0}).X;
+    for (const int y : {20, 150}) {
+      for (int x = 0; x < gradientLeft; ++x) EXPECT_EQ(fresh.At({x, y}), TColor{0x938A82}) << x;
+      EXPECT_NE(fresh.At({gradientLeft, y}), TColor{0x938A82});
+    }
+    // The brackets keep their font's aspect at every scale, so only at the design scale do their
+    // legs meet the rails to the pixel.
+    if (ppi == 96) {
+      EXPECT_EQ(BracketedRails(fresh, 243, 136), 4) << "the fifth has no fill";
+    }
     EXPECT_EQ(editor.Shown().Difference(fresh), TRect{});
 
     for (const TPoint knob :
@@ -167,6 +194,32 @@ TEST_F(Editor, OutlivesTheWindowItWasShownIn) {
   EXPECT_EQ(editor.Captured().Difference(first), TRect{});
   editor.Click(EnableButton(3));
   EXPECT_TRUE(editor.SavedPatch().Banks[3].Enabled);
+}
+
+TEST_F(Editor, TheArrowsAndTheModeLightsStandWhereTheirFormulasPutThem) {
+  // The second arrow's label lies at 21 + 28 in the strip, which lies at 8, 2: its glyph is centred
+  // in 57..73 across and 13..31 down.
+  editor.Click(EnableButton(1));
+  editor.Click(EnableButton(2));
+  const Picture withoutArrow = editor.Captured();
+  editor.Set(35, 160);
+  const TRect arrow = ChangeWithin(withoutArrow, editor.Captured(), {0, 0, 580, 34});
+  ASSERT_FALSE(RectIsEmpty(arrow));
+  EXPECT_TRUE(RectContainsRect(TRect::Sized(57, 13, 16, 18), arrow));
+  EXPECT_NEAR(MiddleX(arrow) + 0.5, 57 + 8, 0.5);
+  EXPECT_NEAR(MiddleY(arrow) + 0.5, 13 + 9, 0.5);
+
+  // A light's rings centre half a pixel up and left of (D / 2 + 0.45 × width for the right-hand
+  // cells, the middle of the cell's rows); D is 12 and the selector 104 wide, at 222, 90.
+  const Picture normal = editor.Captured();
+  editor.Click({230, 98});
+  const Picture off = editor.Captured();
+  const TRect offLight = ChangeWithin(normal, off, {222, 90, 262, 124});
+  const TRect normalLight = ChangeWithin(normal, off, {262, 90, 326, 124});
+  EXPECT_EQ(MiddleX(offLight), 222 + 6 - 0.5);
+  EXPECT_EQ(MiddleY(offLight), 90 + 8.5 - 0.5);
+  EXPECT_NEAR(MiddleX(normalLight), 222 + 6 + 0.45 * 104 - 0.5, 0.5);
+  EXPECT_EQ(MiddleY(normalLight), 90 + 8.5 - 0.5);
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ ColorRamp FadingRamp(TColor color) {
 // From the centre outward a round light is a lens on a bed, a dark socket, and a faint rim.
 struct LedGeometry {
   explicit LedGeometry(const CheckMark& mark)
-      : Center{static_cast<float>(mark.Rect.Left + mark.Rect.Right) / 2,
-               static_cast<float>(mark.Rect.Top + mark.Rect.Bottom) / 2},
+      : Center{mark.Center.value_or(
+            TPointF{static_cast<float>(mark.Rect.Left + mark.Rect.Right) / 2,
+                    static_cast<float>(mark.Rect.Top + mark.Rect.Bottom) / 2})},
         Radius(static_cast<float>(mark.Rect.Width()) / 2),
         Surround(
             std::min(static_cast<float>(std::max(2, Round(Radius * 2 / 7))), 3 * mark.LineWidth)),

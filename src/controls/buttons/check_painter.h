@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "abi/color.h"
 #include "abi/rect.h"
+#include "controls/base/vector_pen.h"
 
 namespace tidewell {
 
@@ -29,6 +31,8 @@ struct CheckMark {
   TColor OnColor;
   TColor GlossColor;
   TColor RingColor = clNone;
+  // Where a round light's centre lies when it is not the middle of Rect, say between two pixels.
+  std::optional<TPointF> Center;
 };
 
 void PaintCheckMark(TDIB& bitmap, const CheckMark& mark);
