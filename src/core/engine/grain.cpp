@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <new>
 #include <numbers>
 
@@ -36,32 +35,30 @@ class ShapeCurve {
   double growth_;
 };
 
-// A raised cosine that starts at `firstAngle` and makes half a turn in `steps` samples, its angles
-// in single precision. The audio thread waits while a window is built, so a rotating phasor stands
-// in for the cosine, nudged by what the angle lost in rounding.
-void FillSlope(std::span<float> slope, std::size_t steps, double firstAngle, ShapeCurve curve) {
-  const auto step = static_cast<float>(pi / static_cast<double>(std::max<std::size_t>(steps, 1)));
-  const std::complex<double> turn = std::polar(1.0, double{step});
-  std::complex<double> phasor = std::polar(1.0, firstAngle);
-  for (std::size_t i = 0; i < slope.size(); ++i, phasor *= turn) {
-    const auto index = static_cast<double>(i);
-    const auto angle = static_cast<float>(static_cast<float>(step * index) + firstAngle);
-    const double rounding = angle - (step * index + firstAngle);
-    const double cosine = phasor.real() * (1 - rounding * rounding / 2) - phasor.imag() * rounding;
-    slope[i] = static_cast<float>(curve(0.5 - 0.5 * cosine));
-  }
-}
-
 }  // namespace
 
 void BuildGrainWindow(std::span<float> window, float shape) {
   constexpr double kMaxBend = 10000;
-  if (window.empty()) return;
+  const std::size_t length = window.size();
+  if (length == 0) return;
+  // Neither slope of a single sample has a length to rise or fall over.
+  if (length == 1) {
+    window[0] = 1;
+    return;
+  }
+  const std::size_t peak = (length - 1) / 2;
+  const auto rise = peak > 0 ? static_cast<float>(pi / static_cast<double>(peak)) : 0.0f;
+  const auto fall = static_cast<float>(pi / static_cast<double>(length - peak - 1));
   const auto bend = static_cast<float>(std::pow(kMaxBend + 1, std::abs(shape)) - 1);
   const ShapeCurve curve(std::copysign(bend, shape));
-  const std::size_t peak = (window.size() - 1) / 2;
-  FillSlope(window.first(peak), peak, 0, curve);
-  FillSlope(window.subspan(peak), window.size() - 1 - peak, pi, curve);
+  // The angles are single-precision, each rounded from its own product.
+  const auto angle = [](float step, std::size_t steps) {
+    return static_cast<float>(double{step} * static_cast<double>(steps));
+  };
+  for (std::size_t i = 0; i < length; ++i) {
+    const float phase = i < peak ? angle(rise, i) : static_cast<float>(angle(fall, i - peak) + pi);
+    window[i] = static_cast<float>(curve(0.5 - 0.5 * std::cos(double{phase})));
+  }
 }
 
 void Grain::Set(float period, float shape) {
@@ -82,8 +79,8 @@ void Grain::Process(StereoSpan frames) {
   if (window_.empty()) return;
   while (!frames.empty()) {
     if (phase_ >= period_) phase_ -= period_;
-    // Seldom needed: after the period has shrunk, or when it is less than a frame. One division
-    // keeps the audio thread from subtracting a short period many times over.
+    // Seldom needed: after the period has shrunk, or when it is less than a frame. Subtracting a
+    // period that shrank from seconds to a frame, one turn at a time, would stall the audio thread.
     if (phase_ >= period_) phase_ = std::fmod(phase_, period_);
     const std::span rest = std::span(window_).subspan(Round(phase_) % window_.size());
     const StereoSpan run = frames.first(std::min(rest.size(), frames.size()));
