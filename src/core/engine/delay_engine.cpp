@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "core/base/rounding.h"
@@ -115,7 +116,13 @@ void DelayEngine::RenderEffect(const TStereoFrame32* source, TStereoFrame32* des
                                int length) noexcept {
   if (!source || !dest || length < 1) return;
   const auto frames = static_cast<std::size_t>(length);
-  path_.Render({source, frames}, {dest, frames}, clock_.Renderer.MaxGainStep());
+  try {
+    path_.Render({source, frames}, {dest, frames}, clock_.Renderer.MaxGainStep());
+  } catch (const std::exception&) {
+    // A kernel that the processor lacks raises, but an exception that left the host's render call
+    // would end the host: the block is silent instead.
+    std::fill_n(dest, length, TStereoFrame32{});
+  }
 }
 
 bool DelayEngine::FeedsNextBank(int bank) const {

@@ -41,7 +41,7 @@ StereoSpan SignalPath::Scratch(Buffer buffer, std::size_t frames) {
   return std::span(scratch_).subspan(static_cast<std::size_t>(buffer) * capacity, frames);
 }
 
-void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) noexcept {
+void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) {
   const ScopedFlushToZero flushToZero;
   for (std::size_t done = 0; done < source.size(); done += pieceFrames_) {
     const std::size_t frames = std::min(pieceFrames_, source.size() - done);
