@@ -35,6 +35,51 @@ class ShapeCurve {
   double growth_;
 };
 
+// The cosine of an angle from 0 to a little over 2π, from the Taylor series of the cosine or the
+// sine about the nearest multiple of π/2. It is within a few units in the last place of the true
+// cosine, and many times faster than the library's.
+double QuickCosine(double angle) {
+  // π/2 in two parts. The first has so few bits that angle − k × part is exact for k up to 4.
+  constexpr double kQuarterTurn = 0x1.921fb544p+0;
+  constexpr double kQuarterTurnRest = 6.077100506506192e-11;
+  // 1/(2n)! and 1/(2n + 1)! with alternating signs, from n = 8 down to 1. For |r| ≤ π/4 the first
+  // terms left out are below 10⁻¹⁸.
+  constexpr double kCosine[] = {
+      1.0 / 20922789888000, -1.0 / 87178291200, 1.0 / 479001600, -1.0 / 3628800,
+      1.0 / 40320,          -1.0 / 720,         1.0 / 24,        -1.0 / 2};
+  constexpr double kSine[] = {
+      1.0 / 355687428096000, -1.0 / 1307674368000, 1.0 / 6227020800, -1.0 / 39916800,
+      1.0 / 362880,          -1.0 / 5040,          1.0 / 120,        -1.0 / 6};
+  const int quarters = Round(angle * (2 / pi));
+  const double r = angle - quarters * kQuarterTurn - quarters * kQuarterTurnRest;
+  const double z = r * r;
+  const auto series = [z](const auto& coefficients) {
+    double sum = 0;
+    for (const double coefficient : coefficients) sum = sum * z + coefficient;
+    return sum;
+  };
+  const auto cosine = [&] { return 1 + z * series(kCosine); };
+  const auto sine = [&] { return r + r * z * series(kSine); };
+  switch (quarters & 3) {
+    case 0: return cosine();
+    case 1: return -sine();
+    case 2: return -cosine();
+    default: return sine();
+  }
+}
+
+// The float nearest to level(cos(angle)), the cosine in double precision. The quick cosine gives
+// the same float unless the level lies within its small error of a point halfway between two
+// floats; there the library's cosine decides.
+float WindowSample(float angle, auto level) {
+  const double quick = level(QuickCosine(angle));
+  const double error = 0x1p-46 + std::abs(quick) * 0x1p-48;
+  if (static_cast<float>(quick - error) == static_cast<float>(quick + error)) {
+    return static_cast<float>(quick);
+  }
+  return static_cast<float>(level(std::cos(double{angle})));
+}
+
 }  // namespace
 
 void BuildGrainWindow(std::span<float> window, float shape) {
@@ -57,7 +102,7 @@ void BuildGrainWindow(std::span<float> window, float shape) {
   };
   for (std::size_t i = 0; i < length; ++i) {
     const float phase = i < peak ? angle(rise, i) : static_cast<float>(angle(fall, i - peak) + pi);
-    window[i] = static_cast<float>(curve(0.5 - 0.5 * std::cos(double{phase})));
+    window[i] = WindowSample(phase, [&](double cosine) { return curve(0.5 - 0.5 * cosine); });
   }
 }
 

@@ -74,7 +74,8 @@ TEST(Biquad, UnknownTypeLeavesTheStageSilent) {
   CalcBiquadCoefficients(stage, 1, 0.5, 0.6, 0.8);
   BiquadState state{};
   TStereoFrame32 frames[] = {{1, 1}};
-  BiquadStereo32(stage, 1, state, frames, frames);
+  const StereoSpan all(frames);
+  BiquadStereo32(stage, 1, state, all, all);
   EXPECT_EQ(frames[0].Left, 0);
 }
 

@@ -237,7 +237,9 @@ TEST(GrainWindow, EverySampleIsTheFormula) {
         if (bend > 0) level = 1 - (std::exp((1 - level) * growth) - 1) * inverse;
         ASSERT_EQ(window[i], static_cast<float>(level))
             << "length " << length << ", shape " << shape << ", sample " << i;
-        if (shape == 0) ASSERT_GE(window[i], 0);
+        if (shape == 0) {
+          ASSERT_GE(window[i], 0);
+        }
       }
     }
   }
