@@ -130,8 +130,11 @@ class TBufList : public TCustomQuickList<T, std::unique_ptr<T>> {
   }
 
  private:
+  // A fresh record; only its constructor has filled it in.
+  static std::unique_ptr<T> NewBuffer() { return std::make_unique<T>(); }
+
   void Provide(int index) {
-    if (!this->items_[index]) this->items_[index] = std::make_unique<T>();
+    if (!this->items_[index]) this->items_[index] = NewBuffer();
   }
 };
 

@@ -17,6 +17,7 @@ class TPolyphase {
   // Also clears.
   void SetStages(int count);
   int GetFactor() const { return 1 << stageCount_; }
+  // Plain assignment, so that a missing outside library cannot leave old state ringing.
   void Clear() { stages_ = {}; }
 
   // Both return the frames they wrote at the start of `dest`. With no stages they write nothing and
