@@ -1,8 +1,9 @@
 #pragma once
 
 // Two bare growable lists: no range checks, no notifications, no locking. Both can be `constinit`.
-// They move entries with the standard library, so that they work before the outside library is
-// bound and without it.
+// They move entries with the standard library, not the outside library's move: lists are used
+// before that library is bound, and a move through an unbound entry would do nothing and leave the
+// list corrupt.
 
 #include <algorithm>
 #include <memory>

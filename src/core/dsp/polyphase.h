@@ -14,7 +14,8 @@ class TPolyphase {
  public:
   static constexpr int kMaxStages = 4;
 
-  // Also clears.
+  // Also clears. A count beyond kMaxStages is cut to it: the stages' state is a fixed array, which
+  // a larger count would overrun.
   void SetStages(int count);
   int GetFactor() const { return 1 << stageCount_; }
   // Plain assignment, so that a missing outside library cannot leave old state ringing.

@@ -127,7 +127,7 @@ void Grain::Process(StereoSpan frames) {
     // Seldom needed: after the period has shrunk, or when it is less than a frame. Subtracting a
     // period that shrank from seconds to a frame, one turn at a time, would stall the audio thread.
     if (phase_ >= period_) phase_ = std::fmod(phase_, period_);
-    const std::span rest = std::span(window_).subspan(Round(phase_) % window_.size());
+    const std::span rest = std::span(window_).subspan(Round(phase_) % GrainLength());
     const StereoSpan run = frames.first(std::min(rest.size(), frames.size()));
     MultiplyByWindow(run, run, rest);
     phase_ += static_cast<double>(run.size());
