@@ -97,12 +97,13 @@ void BuildGrainWindow(std::span<float> window, float shape) {
   const auto bend = static_cast<float>(std::pow(kMaxBend + 1, std::abs(shape)) - 1);
   const ShapeCurve curve(std::copysign(bend, shape));
   // The angles are single-precision, each rounded from its own product.
-  const auto angle = [](float step, std::size_t steps) {
+  const auto turned = [](float step, std::size_t steps) {
     return static_cast<float>(double{step} * static_cast<double>(steps));
   };
   for (std::size_t i = 0; i < length; ++i) {
-    const float phase = i < peak ? angle(rise, i) : static_cast<float>(angle(fall, i - peak) + pi);
-    window[i] = WindowSample(phase, [&](double cosine) { return curve(0.5 - 0.5 * cosine); });
+    const float angle =
+        i < peak ? turned(rise, i) : static_cast<float>(turned(fall, i - peak) + pi);
+    window[i] = WindowSample(angle, [&](double cosine) { return curve(0.5 - 0.5 * cosine); });
   }
 }
 
