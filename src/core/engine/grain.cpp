@@ -1,6 +1,7 @@
 #include "core/engine/grain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <numbers>
@@ -35,44 +36,53 @@ class ShapeCurve {
   double growth_;
 };
 
-// The cosine of an angle from 0 to a little over 2π, from the Taylor series of the cosine or the
-// sine about the nearest multiple of π/2. It is within a few units in the last place of the true
-// cosine, and many times faster than the library's.
-double QuickCosine(double angle) {
-  // π/2 in two parts. The first has so few bits that angle − k × part is exact for k up to 4.
-  constexpr double kQuarterTurn = 0x1.921fb544p+0;
-  constexpr double kQuarterTurnRest = 6.077100506506192e-11;
-  // 1/(2n)! and 1/(2n + 1)! with alternating signs, from n = 8 down to 1. For |r| ≤ π/4 the first
-  // terms left out are below 10⁻¹⁸.
-  constexpr double kCosine[] = {
-      1.0 / 20922789888000, -1.0 / 87178291200, 1.0 / 479001600, -1.0 / 3628800,
-      1.0 / 40320,          -1.0 / 720,         1.0 / 24,        -1.0 / 2};
-  constexpr double kSine[] = {
-      1.0 / 355687428096000, -1.0 / 1307674368000, 1.0 / 6227020800, -1.0 / 39916800,
-      1.0 / 362880,          -1.0 / 5040,          1.0 / 120,        -1.0 / 6};
-  const int quarters = Round(angle * (2 / pi));
-  const double r = angle - quarters * kQuarterTurn - quarters * kQuarterTurnRest;
-  const double z = r * r;
-  const auto series = [z](const auto& coefficients) {
-    double sum = 0;
-    for (const double coefficient : coefficients) sum = sum * z + coefficient;
-    return sum;
-  };
-  const auto cosine = [&] { return 1 + z * series(kCosine); };
-  const auto sine = [&] { return r + r * z * series(kSine); };
-  switch (quarters & 3) {
-    case 0: return cosine();
-    case 1: return -sine();
-    case 2: return -cosine();
-    default: return sine();
+// The cosine of an angle from 0 to a little over 2π: the library's cosine and sine at the nearest
+// of the points that cut the turn into 128, turned on by the rest of the angle through the first
+// terms of their Taylor series. It is within a few units in the last place of the true cosine and
+// several times faster than the library's.
+class QuickCosine {
+ public:
+  // Built at the first use. It is never destroyed, nor does it need to be.
+  static const QuickCosine& Table() {
+    static const QuickCosine table;
+    return table;
   }
-}
+
+  double operator()(double angle) const {
+    const Point& point = points_[Round(angle * (kHalfTurnPoints / pi))];
+    const double rest = angle - point.Angle;  // exact, and at most π/128
+    const double z = rest * rest;
+    // The first terms left out are below 10⁻¹⁷ of one.
+    const double cosine = 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720)));
+    const double sine = rest + rest * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040)));
+    return point.Cos * cosine - point.Sin * sine;
+  }
+
+ private:
+  static constexpr int kHalfTurnPoints = 64;
+
+  struct Point {
+    double Angle;
+    double Cos;
+    double Sin;
+  };
+
+  QuickCosine() {
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+      const double angle = static_cast<double>(i) * (pi / kHalfTurnPoints);
+      points_[i] = {angle, std::cos(angle), std::sin(angle)};
+    }
+  }
+
+  // A whole turn, and the point just past it that an angle rounded up to 2π reaches.
+  std::array<Point, 2 * kHalfTurnPoints + 2> points_;
+};
 
 // The float nearest to level(cos(angle)), the cosine in double precision. The quick cosine gives
 // the same float unless the level lies within its small error of a point halfway between two
 // floats; there the library's cosine decides.
-float WindowSample(float angle, auto level) {
-  const double quick = level(QuickCosine(angle));
+float WindowSample(const QuickCosine& quickCosine, float angle, auto level) {
+  const double quick = level(quickCosine(angle));
   const double error = 0x1p-46 + std::abs(quick) * 0x1p-48;
   if (static_cast<float>(quick - error) == static_cast<float>(quick + error)) {
     return static_cast<float>(quick);
@@ -96,6 +106,7 @@ void BuildGrainWindow(std::span<float> window, float shape) {
   const auto fall = static_cast<float>(pi / static_cast<double>(length - peak - 1));
   const auto bend = static_cast<float>(std::pow(kMaxBend + 1, std::abs(shape)) - 1);
   const ShapeCurve curve(std::copysign(bend, shape));
+  const QuickCosine& quickCosine = QuickCosine::Table();
   // The angles are single-precision, each rounded from its own product.
   const auto turned = [](float step, std::size_t steps) {
     return static_cast<float>(double{step} * static_cast<double>(steps));
@@ -103,7 +114,8 @@ void BuildGrainWindow(std::span<float> window, float shape) {
   for (std::size_t i = 0; i < length; ++i) {
     const float angle =
         i < peak ? turned(rise, i) : static_cast<float>(turned(fall, i - peak) + pi);
-    window[i] = WindowSample(angle, [&](double cosine) { return curve(0.5 - 0.5 * cosine); });
+    window[i] =
+        WindowSample(quickCosine, angle, [&](double cosine) { return curve(0.5 - 0.5 * cosine); });
   }
 }
 
