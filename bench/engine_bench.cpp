@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "bench.h"
+#include "core/engine/grain.h"
 #include "support/engine_rig.h"
 #include "support/heap_watch.h"
 #include "support/scalar_engine.h"
@@ -100,6 +102,13 @@ double LongestEdit() {
   return bench::Time([&] { rig.Engine.SetTempo(++turn % 2 == 0 ? 120 : 121); });
 }
 
+// The longest grain that a free time makes: two seconds at 192 kHz, oversampled, in one grain.
+double LongestGrainWindow(float shape) {
+  constexpr std::size_t kLongestGrain = 2 * 192000 * 2;
+  std::vector<float> window(kLongestGrain);
+  return bench::Time([&] { BuildGrainWindow(window, shape); });
+}
+
 double AudioMemory() {
   const std::size_t before = heapWatch.LiveBytes;
   EngineRig rig;
@@ -119,5 +128,7 @@ int main() {
   // A tenth is allowed for the noise of the measurement.
   bench::ReportAtMost("  decaying tail against a loud signal", TailAgainstLoud(), "x", 1.1);
   bench::Report("  tempo change", LongestEdit() * 1e3, "ms");
+  bench::Report("  longest grain window, unbent", LongestGrainWindow(0) * 1e3, "ms");
+  bench::Report("  longest grain window, bent", LongestGrainWindow(0.3125f) * 1e3, "ms");
   bench::ReportAtMost("audio memory of the initial patch", AudioMemory() / (1 << 20), "MB", 1);
 }

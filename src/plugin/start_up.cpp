@@ -14,6 +14,7 @@
 #include "core/base/progress_hook.h"
 #include "core/base/scope_guard.h"
 #include "core/base/shared_library.h"
+#include "core/dsp/signal_kernels.h"
 #include "core/ipp/ipp_library.h"
 #include "editor/synth_res_module.h"
 #include "graphics/dib/bitmap_setup.h"
@@ -81,6 +82,7 @@ constexpr Step kSteps[] = {
     // The editor and the plug-in framework
     {nullptr, FreeSynthResModule},
     {CreatePlugHelper, FreePlugHelper},
+    {[] { SelectSignalKernels(DetectCpu()); }},
     {nullptr, FreeApplicationForms},
 };
 

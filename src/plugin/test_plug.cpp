@@ -72,7 +72,9 @@ void TTestPlug::PersistState(IStream* stream, std::int32_t save) noexcept {
 
 void TTestPlug::SaveState(IStream& stream) const {
   const StateRecord record = engine_.SaveState();
-  stream.Write(record.data(), kStateSize, nullptr);
+  ForEachStateWrite(record, [&](std::span<const std::byte> piece) {
+    stream.Write(piece.data(), static_cast<ULONG>(piece.size()), nullptr);
+  });
 }
 
 void TTestPlug::LoadState(IStream& stream) {

@@ -128,6 +128,18 @@ TEST_F(Protocol, StateTravelsToAnotherInstanceUnderOneLock) {
   EXPECT_EQ(other.State(), plugin.State());
 }
 
+// The host's stream sees the record written piece by piece: the version, the 133 integers, and
+// seven writes for each bank.
+TEST_F(Protocol, SavingWritesTheRecordPieceByPiece) {
+  FakeStream stream;
+  plugin->PersistState(&stream, true);
+  std::vector<ULONG> expected{4, 532};
+  for (int bank = 0; bank < 8; ++bank) expected.insert(expected.end(), {8, 8, 1, 4, 8, 2, 1});
+  EXPECT_EQ(stream.WriteSizes, expected);
+  ASSERT_EQ(stream.Bytes.size(), 792u);
+  EXPECT_EQ(stream.Bytes[0], 16);
+}
+
 TEST_F(Protocol, AShortOrFailingStreamChangesNothing) {
   const std::string offered = plugin.State();
   plugin.Set(kDry, 5);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/base/win32.h"
 #include <objidl.h>
@@ -22,11 +23,13 @@ class FakeStream final : public IStream {
   }
   HRESULT Write(const void* buffer, ULONG size, ULONG* count) override {
     Bytes.append(static_cast<const char*>(buffer), size);
+    WriteSizes.push_back(size);
     if (count) *count = size;
     return S_OK;
   }
 
   std::string Bytes;
+  std::vector<ULONG> WriteSizes;  // one for each call
   std::size_t Position = 0;
   ULONG LargestRead = MAXDWORD;
   HRESULT ReadResult = S_OK;

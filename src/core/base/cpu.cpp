@@ -1,7 +1,5 @@
 #include "core/base/cpu.h"
 
-#include <stdexcept>
-
 #include <cpuid.h>
 
 namespace tidewell {
@@ -25,10 +23,6 @@ CpuFeatures DetectCpu() {
           .Sse = (edx & bit_SSE) != 0,
           .Sse2 = (edx & bit_SSE2) != 0,
           .Avx = (ecx & bit_AVX) && (ecx & bit_OSXSAVE) && SystemSavesAvxState()};
-}
-
-void RequireSse2() {
-  if (!DetectCpu().Sse2) throw std::runtime_error("Not implemented in 64 bit");
 }
 
 }  // namespace tidewell

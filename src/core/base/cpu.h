@@ -13,8 +13,4 @@ struct CpuFeatures {
 // Asks the processor, which is slow in a virtual machine: choose kernels once.
 CpuFeatures DetectCpu();
 
-// The filter and oversampler kernels exist for SSE2 only. Without it this throws, at start-up, so
-// that the audio thread never has to.
-void RequireSse2();
-
 }  // namespace tidewell

@@ -27,6 +27,7 @@ inline float RoundSingle(float value) { return static_cast<float>(std::trunc(val
 // Exact for small whole exponents. A negative base has a power only for whole exponents from 0 up,
 // and gives NaN otherwise.
 inline float PowerSingle(float base, float exponent) {
+  // Counting out a larger exponent would overflow the integer that counts it.
   constexpr float kLargestCounted = 1 << 30;
   if (exponent == 0) return 1;
   if (base == 0 && exponent > 0) return 0;

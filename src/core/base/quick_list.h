@@ -1,8 +1,9 @@
 #pragma once
 
 // Two bare growable lists: no range checks, no notifications, no locking. Both can be `constinit`.
-// They move entries with the standard library, so that they work before the outside library is
-// bound and without it.
+// They move entries with the standard library, not the outside library's move: lists are used
+// before that library is bound, and a move through an unbound entry would do nothing and leave the
+// list corrupt.
 
 #include <algorithm>
 #include <memory>
@@ -130,8 +131,11 @@ class TBufList : public TCustomQuickList<T, std::unique_ptr<T>> {
   }
 
  private:
+  // A fresh record; only its constructor has filled it in.
+  static std::unique_ptr<T> NewBuffer() { return std::make_unique<T>(); }
+
   void Provide(int index) {
-    if (!this->items_[index]) this->items_[index] = std::make_unique<T>();
+    if (!this->items_[index]) this->items_[index] = NewBuffer();
   }
 };
 

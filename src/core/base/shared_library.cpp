@@ -34,6 +34,8 @@ const TSharedFolders& SharedFolders() { return folders; }
 
 void InitSharedFolders() {
   if (!folders.SharedFolder.empty()) return;
+  // The executable's folder is known by a path that fits the buffer, not by the error code: a
+  // successful call need not clear one that an earlier call left, and the folder would be lost.
   folders = {GetSharedDllsFolder(), GetEngineFolder(), ModuleFolder(nullptr)};
   if (folders.SharedFolder.empty()) folders.SharedFolder = folders.EngineFolder;
 }

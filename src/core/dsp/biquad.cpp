@@ -102,8 +102,10 @@ void CalcBiquadCoefficients(TBiquadStage& stage, double amplitude, double alpha,
   stage.A2 = transfer.Denominator[2] * scale;
 }
 
-void BiquadStereo32(const TBiquadStage& stage, int stageCount, BiquadState& state,
-                    ConstStereoSpan source, StereoSpan dest) {
+constinit BiquadKernel BiquadStereo32 = BiquadStereo32Sse2;
+
+void BiquadStereo32Sse2(const TBiquadStage& stage, int stageCount, BiquadState& state,
+                        ConstStereoSpan source, StereoSpan dest) {
   static constexpr std::array kCascades{RunCascade<1>, RunCascade<2>, RunCascade<3>};
   static_assert(kCascades.size() == kMaxBiquadStages);
   kCascades[stageCount - 1](stage, state, source, dest);

@@ -43,7 +43,12 @@ using BiquadState = std::array<BiquadHistory, kMaxBiquadStages>;
 
 // Runs `stageCount` copies of `stage` in series and flushes the state. Each works in double
 // precision and hands on single-precision samples. `dest` may be `source`.
-void BiquadStereo32(const TBiquadStage& stage, int stageCount, BiquadState& state,
-                    ConstStereoSpan source, StereoSpan dest);
+using BiquadKernel = void (*)(const TBiquadStage& stage, int stageCount, BiquadState& state,
+                              ConstStereoSpan source, StereoSpan dest);
+
+// The SSE2 kernel until start-up chooses by the processor (SelectSignalKernels).
+extern constinit BiquadKernel BiquadStereo32;
+void BiquadStereo32Sse2(const TBiquadStage& stage, int stageCount, BiquadState& state,
+                        ConstStereoSpan source, StereoSpan dest);
 
 }  // namespace tidewell

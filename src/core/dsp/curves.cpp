@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/base/rounding.h"
-
 namespace tidewell {
 
 void TriangleFromPhases(std::span<const float> source, std::span<float> dest, float frequency,
                         float amplitude) {
   std::ranges::transform(source, dest.begin(), [=](float phase) {
     const float turns = phase * frequency;
-    const float fraction = turns - static_cast<float>(Trunc(turns));
+    const float fraction = turns - std::trunc(turns);
     return std::abs(2 * fraction - 1) * amplitude;
   });
 }

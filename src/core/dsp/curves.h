@@ -6,7 +6,8 @@ namespace tidewell {
 
 // Curves over rows of floats, for shading. `dest` is at least as long as `source` and may be it.
 
-// |2 × frac(phase × frequency) − 1| × amplitude, the fraction being taken toward zero.
+// |2 × frac(phase × frequency) − 1| × amplitude, the fraction being taken toward zero. A product
+// too large to have a fraction gives the amplitude.
 void TriangleFromPhases(std::span<const float> source, std::span<float> dest, float frequency,
                         float amplitude);
 

@@ -41,4 +41,15 @@ void TDelay_32FS::FeedbackStep(const GainRamp& ramp, StereoSpan echo) {
   Advance(echo.size());
 }
 
+void TDelay_32FS::FeedbackMove(std::size_t frames) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    TStereoFrame32& read = *ReadPos();
+    TStereoFrame32& write = *WritePos();
+    write.Left += read.Left;
+    write.Right += read.Right;
+    read = {};
+    Advance(1);
+  }
+}
+
 }  // namespace tidewell

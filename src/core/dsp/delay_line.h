@@ -17,7 +17,8 @@ class TBaseDelayLine {
  public:
   std::size_t Size() const { return ring_.size(); }
 
-  // Silences the ring and keeps the positions.
+  // Silences the ring and keeps the positions. The standard fill, not the outside library's: in a
+  // process where that is missing, a clear would silence nothing and old echoes would sound again.
   void Clear() { std::ranges::fill(ring_, Frame{}); }
 
   // Makes a silent ring with a delay of one frame. If that throws, the line is left empty.
@@ -38,9 +39,15 @@ class TBaseDelayLine {
     return true;
   }
 
+  // The next frame to read, the frame at which delayed material is written, and the end of the
+  // ring. Both positions move on together, so the delay between them stays.
+  Frame* ReadPos() { return ring_.data() + read_; }
+  Frame* WritePos() { return ring_.data() + write_; }
+  Frame* BufferEnd() { return ring_.data() + ring_.size(); }
+
   // The frames that are due next, as far as the write position or the end of the ring.
   std::span<Frame> GetReadRun() {
-    return std::span(ring_).subspan(read_, (write_ > read_ ? write_ : Size()) - read_);
+    return {ReadPos(), WritePos() > ReadPos() ? WritePos() : BufferEnd()};
   }
 
  protected:
@@ -86,6 +93,10 @@ class TDelay_32FS : public TBaseDelayLine<TStereoFrame32> {
   // adds the result at the write position, copies it to `echo`, and moves on. A caller with no use
   // for the copy passes those same frames of the read run.
   void FeedbackStep(const GainRamp& ramp, StereoSpan echo);
+
+  // FeedbackStep with neither matrix nor copy: adds each of `frames` frames at the read position
+  // into the write position and silences it, one frame at a time.
+  void FeedbackMove(std::size_t frames);
 };
 
 }  // namespace tidewell

@@ -29,9 +29,11 @@ TPolyphase::Stage Flushed(TPolyphase::Stage stage) {
   return stage;
 }
 
+}  // namespace
+
 // The kernels work on a copy of the stage, which can live in registers.
 
-void Double(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
+void PolyphaseUpSse2(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
   auto [branchA, branchB] = stage;
   for (std::size_t i = 0; i < source.size(); ++i) {
     const WideFrame frame = Widen(source[i]);
@@ -41,7 +43,7 @@ void Double(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
   stage = Flushed({branchA, branchB});
 }
 
-void Halve(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
+void PolyphaseDownSse2(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
   auto [branchA, branchB] = stage;
   for (std::size_t i = 0; i < dest.size(); ++i) {
     const WideFrame first = AllPass(Widen(source[2 * i]), branchA, kBranchA);
@@ -51,7 +53,8 @@ void Halve(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest) {
   stage = Flushed({branchA, branchB});
 }
 
-}  // namespace
+constinit PolyphaseKernel PolyphaseUpKernel = PolyphaseUpSse2;
+constinit PolyphaseKernel PolyphaseDownKernel = PolyphaseDownSse2;
 
 void TPolyphase::SetStages(int count) {
   stageCount_ = std::clamp(count, 0, kMaxStages);
@@ -63,7 +66,7 @@ ConstStereoSpan TPolyphase::Upsample(ConstStereoSpan source, StereoSpan dest) {
   for (int i = stageCount_ - 1; i >= 0; --i) {
     // Every stage's output ends where the last one's will, so writing never overtakes reading.
     const StereoSpan doubled = dest.last(source.size() * 2);
-    Double(stages_[i], source, doubled);
+    PolyphaseUpKernel(stages_[i], source, doubled);
     source = doubled;
   }
   return source;
@@ -72,7 +75,7 @@ ConstStereoSpan TPolyphase::Upsample(ConstStereoSpan source, StereoSpan dest) {
 StereoSpan TPolyphase::Downsample(StereoSpan source, StereoSpan dest) {
   for (int i = stageCount_ - 1; i >= 0; --i) {
     const StereoSpan halved = (i == 0 ? dest : source).first(source.size() / 2);
-    Halve(stages_[i], source, halved);
+    PolyphaseDownKernel(stages_[i], source, halved);
     source = halved;
   }
   return source;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/dsp/frames.h"
 
@@ -13,9 +14,11 @@ class TPolyphase {
  public:
   static constexpr int kMaxStages = 4;
 
-  // Also clears.
+  // Also clears. A count beyond kMaxStages is cut to it: the stages' state is a fixed array, which
+  // a larger count would overrun.
   void SetStages(int count);
   int GetFactor() const { return 1 << stageCount_; }
+  // Plain assignment, so that a missing outside library cannot leave old state ringing.
   void Clear() { stages_ = {}; }
 
   // Both return the frames they wrote at the start of `dest`. With no stages they write nothing and
@@ -33,9 +36,21 @@ class TPolyphase {
     Branch B;
   };
 
+  // The stages in use, first stage first.
+  std::span<Stage> StagePtrs() { return std::span(stages_).first(stageCount_); }
+
  private:
   std::array<Stage, kMaxStages> stages_{};
   int stageCount_ = 0;
 };
+
+// One 2x stage: Up turns each frame of `source` into two of `dest`, Down two frames of `source`
+// into one of `dest`. The SSE2 kernels until start-up chooses by the processor
+// (SelectSignalKernels).
+using PolyphaseKernel = void (*)(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest);
+extern constinit PolyphaseKernel PolyphaseUpKernel;
+extern constinit PolyphaseKernel PolyphaseDownKernel;
+void PolyphaseUpSse2(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest);
+void PolyphaseDownSse2(TPolyphase::Stage& stage, ConstStereoSpan source, StereoSpan dest);
 
 }  // namespace tidewell

@@ -45,6 +45,12 @@ double Position(int knob) { return static_cast<double>(knob) / kMaxSweep; }
 
 float InvStages(int stages) { return 1 / static_cast<float>(stages); }
 
+// What widens each stage's band: the stage count, or its inverse for the notch, whose cascade
+// narrows.
+float StageFactor(FilterType type, int stages) {
+  return type == FilterType::Notch ? InvStages(stages) : static_cast<float>(stages);
+}
+
 // The factor for each stage that gives `total` over the whole cascade.
 double PerStage(double total, int stages) { return std::pow(total, double{InvStages(stages)}); }
 
@@ -54,8 +60,9 @@ double Alpha(FilterType type, int stages, double knob, double angle, double gain
   const double sinW = std::sin(angle);
   switch (type) {
     using enum FilterType;
-    case BandPass: return sinW * std::sinh(kBandwidth.At(knob) * stages * angle / sinW);
-    case Notch: return sinW * std::sinh(kBandwidth.At(knob) * InvStages(stages) * angle / sinW);
+    case BandPass:
+    case Notch:
+      return sinW * std::sinh(kBandwidth.At(knob) * StageFactor(type, stages) * angle / sinW);
     case LowShelf:
     case HighShelf:
       return std::sqrt(gain) *

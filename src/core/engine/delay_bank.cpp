@@ -58,7 +58,8 @@ void TDelayBank::RecomputeDelay(int time, int offset, const Clock& clock) {
   leftWriteOffset_ = offset > 0 ? 0 : offsetFrames;
   rightWriteOffset_ = offset > 0 ? offsetFrames : 0;
 
-  // SetDelay goes by the total size, which a new offset could make up for a new delay.
+  // SetDelay keeps a ring whose total size stays, delay and all: when a new offset made up for a
+  // new time, the new time would not take effect. So a new delay empties the line first.
   const std::size_t delayFrames = std::max(Round(delaySamples_), 1);
   if (std::exchange(delayFrames_, delayFrames) != delayFrames) line_ = {};
   try {
@@ -96,7 +97,7 @@ void TDelayBank::Render(const BankBlock& block) {
   TakeInput(block);
   if (Delays()) TakeEchoes(block.Work, block.MaxGainStep);
   grain_.Process(block.Work);
-  if (settings_.InFilterPost) inFilter_.Process(block.Work);
+  if (InFilterPosition() == FilterPlace::AfterDelay) inFilter_.Process(block.Work);
   OutGain.Update();
   AddGainMatrix(block.Work, block.Sum, OutGain.Glide(block.MaxGainStep, block.Work.size()));
 }
@@ -105,7 +106,7 @@ void TDelayBank::Render(const BankBlock& block) {
 void TDelayBank::TakeInput(const BankBlock& block) {
   InGain.Update();
   const GainRamp gain = InGain.Glide(block.MaxGainStep, block.In.size());
-  const bool filtered = settings_.InFilter.IsOn() && !settings_.InFilterPost;
+  const bool filtered = InFilterPosition() == FilterPlace::BeforeDelay;
   const bool aligned = leftWriteOffset_ == rightWriteOffset_;
   if (Delays() && aligned && !filtered && block.Send == 0) {
     line_.Add(block.In, gain);
@@ -130,6 +131,7 @@ void TDelayBank::TakeEchoes(StereoSpan out, float maxGainStep) {
   for (StereoSpan rest = out; !rest.empty();) {
     StereoSpan due = line_.GetReadRun();
     due = due.first(std::min(due.size(), rest.size()));
+    // A standard copy: through an unbound entry of the outside library it would copy nothing.
     if (settings_.FirstEcho) std::ranges::copy(due, rest.begin());
     fbFilter_.Process(due);
     line_.FeedbackStep(FbMatrix.Glide(maxGainStep, due.size()),

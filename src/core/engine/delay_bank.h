@@ -65,6 +65,11 @@ class TDelayBank {
 
  private:
   bool Delays() const { return settings_.FbMode != DelayMode::Off; }
+  enum class FilterPlace { None = -1, BeforeDelay = 0, AfterDelay = 1 };
+  FilterPlace InFilterPosition() const {
+    if (!settings_.InFilter.IsOn()) return FilterPlace::None;
+    return settings_.InFilterPost ? FilterPlace::AfterDelay : FilterPlace::BeforeDelay;
+  }
   void RecomputeDelay(int time, int offset, const Clock& clock);
   void RecomputeGrain();
   void TakeInput(const BankBlock& block);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "core/base/rounding.h"
@@ -76,7 +77,7 @@ void DelayEngine::SetForcedOversampling(bool forced) {
 
 void DelayEngine::ResetAllBanks() {
   const ScopedProcessingLock locked(lock_);
-  for (TDelayBank& bank : path_.Banks) bank.Reset(kAllUnits);
+  for (int bank = 0; bank < kBankCount; ++bank) ResetBank(bank, kAllUnits);
 }
 
 int DelayEngine::AccessParameter(int index, int value, TParamAccessFlags flags) {
@@ -121,7 +122,13 @@ void DelayEngine::RenderEffect(const TStereoFrame32* source, TStereoFrame32* des
                                int length) noexcept {
   if (!source || !dest || length < 1) return;
   const auto frames = static_cast<std::size_t>(length);
-  path_.Render({source, frames}, {dest, frames}, clock_.Renderer.MaxGainStep());
+  try {
+    path_.Render({source, frames}, {dest, frames}, clock_.Renderer.MaxGainStep());
+  } catch (const std::exception&) {
+    // A kernel that the processor lacks raises, but an exception that left the host's render call
+    // would end the host: the block is silent instead.
+    std::fill_n(dest, length, TStereoFrame32{});
+  }
 }
 
 bool DelayEngine::FeedsNextBank(int bank) const {
@@ -154,7 +161,7 @@ void DelayEngine::EditBank(int bank, BankUnits units, auto edit) {
 
 void DelayEngine::SetEnabled(int bank, bool enabled) {
   const ScopedProcessingLock locked(lock_);
-  path_.Banks[bank].Reset(kAllUnits);
+  ResetBank(bank, kAllUnits);
   EditBank(bank, kTimedUnits, [=](BankSettings& settings) { settings.Enabled = enabled; });
 }
 
@@ -167,7 +174,7 @@ void DelayEngine::SetFilters(int bank, FilterSettings inFilter, bool inFilterPos
     settings.InFilterPost = inFilterPost;
     settings.FbFilter = fbFilter;
   });
-  path_.Banks[bank].Reset(kFilters);
+  ResetBank(bank, kFilters);
 }
 
 void DelayEngine::SetDelayMode(int bank, DelayMode mode) {
@@ -217,18 +224,22 @@ void DelayEngine::UpdateGains(int bank) {
   const auto volume = [&](ParamKind kind) { return VolumeCurve(patch_.Param(kind, bank)); };
   TDelayBank& target = path_.Banks[bank];
 
-  target.InGain.Set(linear(InPan), volume(InVolume) * volume(Input));
+  target.InGain.Set(linear(InPan), volume(InVolume) * InputGain());
 
   // Widening raises the loop's gain, so the volume gives way by as much as a half.
   const float separation = linear(FbSeparation);
   const float headroom = std::min(separation, 0.0f) * 0.5f + 1;
-  target.FbMatrix.Set(linear(FbPan), linear(FbVolume) * headroom * linear(Feedback), separation);
+  target.FbMatrix.Set(linear(FbPan), linear(FbVolume) * headroom * FeedbackGain(), separation);
 
   // A bank that solo mutes runs on, and still feeds the next.
   const bool muted = patch_.SoloBank != kNoBank && patch_.SoloBank != bank;
-  target.OutGain.Set(linear(OutPan), muted ? 0 : volume(OutVolume) * volume(Wet));
+  target.OutGain.Set(linear(OutPan), muted ? 0 : volume(OutVolume) * WetGain());
   if (HasNext(bank)) target.ToNext = volume(ToNext);
 }
+
+float DelayEngine::WetGain() const { return VolumeCurve(patch_.Param(ParamKind::Wet)); }
+float DelayEngine::InputGain() const { return VolumeCurve(patch_.Param(ParamKind::Input)); }
+float DelayEngine::FeedbackGain() const { return UnityFraction(patch_.Param(ParamKind::Feedback)); }
 
 void DelayEngine::UpdateAllGains() {
   path_.DryGain = VolumeCurve(patch_.Param(ParamKind::Dry));
@@ -251,6 +262,11 @@ void DelayEngine::RecomputeBank(int bank, BankUnits units) {
 void DelayEngine::RecomputeAllBanks(BankUnits units) {
   const ScopedProcessingLock locked(lock_);
   for (int bank = 0; bank < kBankCount; ++bank) RecomputeBank(bank, units);
+}
+
+void DelayEngine::ResetBank(int bank, BankUnits units) {
+  const ScopedProcessingLock locked(lock_);
+  path_.Banks[bank].Reset(units);
 }
 
 void DelayEngine::SetupOversampling() {

@@ -71,6 +71,10 @@ class DelayEngine {
 
  private:
   void ApplyParameter(ParamKind kind, int bank);
+  // The global gains that every bank's input, output and feedback take.
+  float WetGain() const;
+  float InputGain() const;
+  float FeedbackGain() const;
   void UpdateGains(int bank);
   void UpdateAllGains();
   void UpdateKnobs();
@@ -79,6 +83,7 @@ class DelayEngine {
   void EditBank(int bank, BankUnits units, auto edit);
   void RecomputeBank(int bank, BankUnits units);
   void RecomputeAllBanks(BankUnits units);
+  void ResetBank(int bank, BankUnits units);
   void SetupOversampling();
   void Restart();
 

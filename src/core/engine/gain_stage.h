@@ -8,8 +8,11 @@ namespace tidewell {
 
 // Constant-power panning with unity gain in the centre. The further the pan, the more of the
 // quieter side's channel is blended into the louder side, so that none of the sound is lost.
-// A `separation` above 0 blends both ways, up to mono at 1; below 0 it widens the image.
-GainMatrix ComputePanGains(float pan, float volume, float separation = 0);
+GainMatrix ComputePanGains(float pan, float volume);
+
+// The feedback's pan law: ComputePanGains, and a `separation` above 0 blends both ways, up to mono
+// at 1; below 0 it widens the image.
+GainMatrix ComputeFeedbackMatrix(float pan, float volume, float separation);
 
 // The level and pan of a bank's input, feedback or output. Set may run while the audio thread is
 // rendering; the rest belongs to the audio thread, or to whoever holds the processing lock.
@@ -26,7 +29,8 @@ class TGainStage {
   void Update(bool mirrored = false) {
     // The flag is cleared before the values are read, so a change made meanwhile raises it again.
     if (changed_ && changed_.exchange(false)) {
-      wanted_ = ComputePanGains(pan_, volume_, separation_);
+      // Without separation this is ComputePanGains.
+      wanted_ = ComputeFeedbackMatrix(pan_, volume_, separation_);
     }
     gains_.Target = mirrored ? Mirrored(wanted_) : wanted_;
   }

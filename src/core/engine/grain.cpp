@@ -1,8 +1,8 @@
 #include "core/engine/grain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <complex>
 #include <new>
 #include <numbers>
 
@@ -36,32 +36,87 @@ class ShapeCurve {
   double growth_;
 };
 
-// A raised cosine that starts at `firstAngle` and makes half a turn in `steps` samples, its angles
-// in single precision. The audio thread waits while a window is built, so a rotating phasor stands
-// in for the cosine, nudged by what the angle lost in rounding.
-void FillSlope(std::span<float> slope, std::size_t steps, double firstAngle, ShapeCurve curve) {
-  const auto step = static_cast<float>(pi / static_cast<double>(std::max<std::size_t>(steps, 1)));
-  const std::complex<double> turn = std::polar(1.0, double{step});
-  std::complex<double> phasor = std::polar(1.0, firstAngle);
-  for (std::size_t i = 0; i < slope.size(); ++i, phasor *= turn) {
-    const auto index = static_cast<double>(i);
-    const auto angle = static_cast<float>(static_cast<float>(step * index) + firstAngle);
-    const double rounding = angle - (step * index + firstAngle);
-    const double cosine = phasor.real() * (1 - rounding * rounding / 2) - phasor.imag() * rounding;
-    slope[i] = static_cast<float>(curve(0.5 - 0.5 * cosine));
+// The cosine of an angle from 0 to a little over 2π: the library's cosine and sine at the nearest
+// of the points that cut the turn into 128, turned on by the rest of the angle through the first
+// terms of their Taylor series. It is within a few units in the last place of the true cosine and
+// several times faster than the library's.
+class QuickCosine {
+ public:
+  // Built at the first use. It is never destroyed, nor does it need to be.
+  static const QuickCosine& Table() {
+    static const QuickCosine table;
+    return table;
   }
+
+  double operator()(double angle) const {
+    const Point& point = points_[Round(angle * (kHalfTurnPoints / pi))];
+    const double rest = angle - point.Angle;  // exact, and at most π/128
+    const double z = rest * rest;
+    // The first terms left out are below 10⁻¹⁷ of one.
+    const double cosine = 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720)));
+    const double sine = rest + rest * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040)));
+    return point.Cos * cosine - point.Sin * sine;
+  }
+
+ private:
+  static constexpr int kHalfTurnPoints = 64;
+
+  struct Point {
+    double Angle;
+    double Cos;
+    double Sin;
+  };
+
+  QuickCosine() {
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+      const double angle = static_cast<double>(i) * (pi / kHalfTurnPoints);
+      points_[i] = {angle, std::cos(angle), std::sin(angle)};
+    }
+  }
+
+  // A whole turn, and the point just past it that an angle rounded up to 2π reaches.
+  std::array<Point, 2 * kHalfTurnPoints + 2> points_;
+};
+
+// The float nearest to level(cos(angle)), the cosine in double precision. The quick cosine gives
+// the same float unless the level lies within its small error of a point halfway between two
+// floats; there the library's cosine decides.
+float WindowSample(const QuickCosine& quickCosine, float angle, auto level) {
+  const double quick = level(quickCosine(angle));
+  const double error = 0x1p-46 + std::abs(quick) * 0x1p-48;
+  if (static_cast<float>(quick - error) == static_cast<float>(quick + error)) {
+    return static_cast<float>(quick);
+  }
+  return static_cast<float>(level(std::cos(double{angle})));
 }
 
 }  // namespace
 
 void BuildGrainWindow(std::span<float> window, float shape) {
   constexpr double kMaxBend = 10000;
-  if (window.empty()) return;
+  const std::size_t length = window.size();
+  if (length == 0) return;
+  // Neither slope of a single sample has a length to rise or fall over.
+  if (length == 1) {
+    window[0] = 1;
+    return;
+  }
+  const std::size_t peak = (length - 1) / 2;
+  const auto rise = peak > 0 ? static_cast<float>(pi / static_cast<double>(peak)) : 0.0f;
+  const auto fall = static_cast<float>(pi / static_cast<double>(length - peak - 1));
   const auto bend = static_cast<float>(std::pow(kMaxBend + 1, std::abs(shape)) - 1);
   const ShapeCurve curve(std::copysign(bend, shape));
-  const std::size_t peak = (window.size() - 1) / 2;
-  FillSlope(window.first(peak), peak, 0, curve);
-  FillSlope(window.subspan(peak), window.size() - 1 - peak, pi, curve);
+  const QuickCosine& quickCosine = QuickCosine::Table();
+  // The angles are single-precision, each rounded from its own product.
+  const auto turned = [](float step, std::size_t steps) {
+    return static_cast<float>(double{step} * static_cast<double>(steps));
+  };
+  for (std::size_t i = 0; i < length; ++i) {
+    const float angle =
+        i < peak ? turned(rise, i) : static_cast<float>(turned(fall, i - peak) + pi);
+    window[i] =
+        WindowSample(quickCosine, angle, [&](double cosine) { return curve(0.5 - 0.5 * cosine); });
+  }
 }
 
 void Grain::Set(float period, float shape) {
@@ -82,10 +137,10 @@ void Grain::Process(StereoSpan frames) {
   if (window_.empty()) return;
   while (!frames.empty()) {
     if (phase_ >= period_) phase_ -= period_;
-    // Seldom needed: after the period has shrunk, or when it is less than a frame. One division
-    // keeps the audio thread from subtracting a short period many times over.
+    // Seldom needed: after the period has shrunk, or when it is less than a frame. Subtracting a
+    // period that shrank from seconds to a frame, one turn at a time, would stall the audio thread.
     if (phase_ >= period_) phase_ = std::fmod(phase_, period_);
-    const std::span rest = std::span(window_).subspan(Round(phase_) % window_.size());
+    const std::span rest = std::span(window_).subspan(Round(phase_) % GrainLength());
     const StereoSpan run = frames.first(std::min(rest.size(), frames.size()));
     MultiplyByWindow(run, run, rest);
     phase_ += static_cast<double>(run.size());

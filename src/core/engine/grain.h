@@ -7,8 +7,9 @@
 
 namespace tidewell {
 
-// A raised cosine from 0 up to 1 and back. A `shape` toward -1 sharpens it and one toward 1 fills
-// it out. A window of one sample is 1.
+// A raised cosine from 0 up to 1 and back, each sample from its own single-precision angle, its
+// cosine taken in double precision and rounded once with the bend. A `shape` toward -1 sharpens it
+// and one toward 1 fills it out. A window of one sample is 1.
 void BuildGrainWindow(std::span<float> window, float shape);
 
 // Chops a signal into grains by multiplying it with a window, over and over. The period is seldom
@@ -21,6 +22,11 @@ class Grain {
   void Reset() { phase_ = 0; }
 
   void Process(StereoSpan frames);
+
+  // In frames, and the window's length is the period rounded. The phase runs within the period.
+  double GrainPeriod() const { return period_; }
+  double GrainPhase() const { return phase_; }
+  std::size_t GrainLength() const { return window_.size(); }
 
  private:
   std::vector<float> window_;

@@ -49,7 +49,7 @@ void SignalPath::FreeScratchBuffer() {
   pieceFrames_ = 0;
 }
 
-void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) noexcept {
+void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) {
   if (pieceFrames_ == 0) {  // no scratch, and pieces of no frames would never end
     std::ranges::fill(dest, TStereoFrame32{});
     return;

@@ -29,7 +29,8 @@ class SignalPath {
   std::size_t Reserve(std::size_t maxBlock);
 
   // Any length, in pieces if need be. `dest` is as long as `source` and may be the same buffer.
-  void Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) noexcept;
+  // Throws only what a kernel stub throws.
+  void Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep);
 
   // For the end of an instance: the banks' lines and grain windows, then the scratch. The
   // oversamplers own no memory. What is freed stays silent until it is sized again.

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
 namespace tidewell {
 namespace {
@@ -10,6 +12,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 constexpr std::int32_t kVersion = 16;
+// The pieces in which a bank is written make up its part of the record.
+static_assert(std::accumulate(std::begin(kBankWriteSizes), std::end(kBankWriteSizes), 0u) ==
+              (kStateSize - 4 * (1 + kParamCount + 2)) / kBankCount);
 // The same layout, but delay times count whole ticks.
 constexpr std::int32_t kOldestVersion = 15;
 

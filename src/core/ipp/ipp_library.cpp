@@ -3,13 +3,11 @@
 #include <bit>
 #include <climits>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "core/base/buffers.h"
 #include "core/base/floating_point.h"
 #include "core/base/shared_library.h"
-#include "core/ipp/ipp_names.h"
 #include "core/ipp/ipp_table.h"
 
 namespace tidewell {
@@ -21,12 +19,12 @@ FARPROC FindExport(const std::string& name) {
   return library ? GetProcAddress(library, name.c_str()) : nullptr;
 }
 
-// A function that nothing calls has no entry to go to.
-void StoreInTable(std::string_view name, FARPROC code) {
-#define TIDEWELL_STORE(entry) \
-  if (name == #entry) IppFunctionTable.entry.Code = std::bit_cast<decltype(&(entry))>(code);
-  TIDEWELL_FOR_EACH_PRIMITIVE(TIDEWELL_STORE)
-#undef TIDEWELL_STORE
+// Every name is looked up each time it is bound, and reported each time it is missing.
+bool Bind(auto& entry, const char* name) {
+  FARPROC code = nullptr;
+  const bool bound = BindIppFunction(code, name, false);
+  entry.Code = std::bit_cast<decltype(entry.Code)>(code);
+  return bound;
 }
 
 // FillZero's way into the library. A length beyond 32 bits would wrap, so such a fill is left to
@@ -44,11 +42,9 @@ bool LoadIppLibrary() {
   if (!library) return false;
 
   bool complete = true;
-  for (const char* name : kIppFunctionNames) {
-    FARPROC code = nullptr;
-    complete &= BindIppFunction(code, name, false);
-    StoreInTable(name, code);
-  }
+#define TIDEWELL_BIND(name) complete = Bind(IppFunctionTable.name, #name) && complete;
+  TIDEWELL_FOR_EACH_IPP_BINDING(TIDEWELL_BIND, TIDEWELL_BIND, TIDEWELL_BIND)
+#undef TIDEWELL_BIND
   ZeroFillHook = ZeroThroughTable;
 
   IppFunctionTable.ippSetFlushToZero(1, nullptr);

@@ -6,11 +6,12 @@
 
 namespace tidewell {
 
-// True when the library has every function of kIppFunctionNames, or was loaded already. Each
-// function it lacks is reported to the debugger; a missing library is not.
+// True when the library has every function of TIDEWELL_FOR_EACH_IPP_BINDING, or was loaded
+// already. Each binding of a function that it lacks is reported to the debugger; a missing library
+// is not.
 bool LoadIppLibrary();
 
-// Also unbinds the table, which would otherwise point into freed code.
+// Also unbinds the table: a call through an entry left bound would jump into freed code.
 void UnloadIppLibrary();
 
 // Null while the library is not loaded.

@@ -2,116 +2,437 @@
 
 namespace tidewell {
 
-// Every function that a complete primitives library offers, in binding order. The plug-in calls
-// only those in abi/primitives.h, and our own build of the library exports no others.
+// Every function that a complete primitives library offers, in binding order: `called(name)` for
+// the primitives of abi/primitives.h, which the plug-in calls, `uncalled(name)` for those that
+// only take up their place in the table, and `again(name)` where a name of the list is bound a
+// second time into its entry. Our own build of the library exports only the called ones.
 // clang-format off
-inline constexpr const char* kIppFunctionNames[] = {
-    "ippMalloc", "ippFree", "ippSetFlushToZero", "ippSetDenormAreZeros", "ippSetNumThreads",
-    "ippGetNumThreads", "ippGetLibVersion", "ippsInterleave_16s", "ippsInterleave_32f",
-    "ippsDeinterleave_16s", "ippsDeinterleave_32f", "ippsLog10_32f_A11", "ippsLog10_32f_A21",
-    "ippsLog10_32f_A24", "ippsLog10_64f_A50", "ippsLog10_64f_A53", "ippsCopy_8u", "ippsCopy_16s",
-    "ippsCopy_32f", "ippsCopy_64f", "ippsCopy_32s", "ippsCopy_64s", "ippsMove_8u", "ippsMove_16s",
-    "ippsMove_32f", "ippsMove_64f", "ippsMove_32s", "ippsMove_64s", "ippsZero_8u", "ippsZero_16s",
-    "ippsZero_32f", "ippsZero_64f", "ippsZero_32s", "ippsZero_64s", "ippsSet_8u", "ippsSet_16s",
-    "ippsSet_16sc", "ippsSet_32s", "ippsSet_32sc", "ippsSet_32f", "ippsSet_32fc", "ippsSet_64s",
-    "ippsSet_64sc", "ippsSet_64f", "ippsSet_64fc", "ippsConvert_16s32f", "ippsConvert_32s64f",
-    "ippsConvert_32s32f", "ippsConvert_32f8u_Sfs", "ippsConvert_32f16s_Sfs",
-    "ippsConvert_64f32s_Sfs", "ippsConvert_32f32s_Sfs", "ippsConvert_32f64f", "ippsConvert_64f32f",
-    "ippsConvert_16s32f_Sfs", "ippsConvert_16s64f_Sfs", "ippsConvert_32s32f_Sfs",
-    "ippsConvert_32s64f_Sfs", "ippsConvert_32s16s_Sfs", "ippsConvert_16s32s", "ippsConvert_24s32s",
-    "ippsConvert_32s24s_Sfs", "ippsConvert_24s32f", "ippsConvert_32f24s_Sfs", "ippsSwapBytes_16u_I",
-    "ippsSwapBytes_24u_I", "ippsSwapBytes_32u_I", "ippsSwapBytes_16u", "ippsSwapBytes_24u",
-    "ippsSwapBytes_32u", "ippsAdd_32f", "ippsAdd_32f_I", "ippsAddC_32f", "ippsAddC_32fc",
-    "ippsSub_32f", "ippsSub_32f_I", "ippsSubCRev_32f", "ippsMul_32f", "ippsMul_32f_I",
-    "ippsMulC_32f", "ippsAddC_32f_I", "ippsMulC_32f_I", "ippsMul_32fc_I", "ippsMul_32fc",
-    "ippsMul_32f32fc_I", "ippsMul_32f32fc", "ippsAdd_64f_I", "ippsAdd_64fc_I", "ippsAdd_64f",
-    "ippsAdd_64fc", "ippsAddC_64f", "ippsAddC_64f_I", "ippsSub_64f", "ippsSub_64f_I", "ippsMul_64f",
-    "ippsMul_64fc", "ippsMul_64f_I", "ippsMul_64fc_I", "ippsMulC_64f_I", "ippsMulC_64fc_I",
-    "ippsMulC_64f", "ippsMulC_64fc", "ippsDiv_32f_A11", "ippsDiv_32f_A21", "ippsDiv_32f_A24",
-    "ippsDiv_64f_A53", "ippsPow_32f_A11", "ippsPow_32f_A21", "ippsPow_32f_A24", "ippsPowx_32f_A11",
-    "ippsPowx_32f_A21", "ippsPowx_32f_A24", "ippsPowx_64f_A53", "ippsExp_32f_I", "ippsExp_32f_A11",
-    "ippsExp_32f_A21", "ippsExp_32f_A24", "ippsExp_32f64f", "ippsExp_64f_A50", "ippsExp_64f_A53",
-    "ippsExpm1_32f_A11", "ippsExpm1_32f_A21", "ippsExpm1_32f_A24", "ippsLn_32f_I", "ippsLn_32f_A11",
-    "ippsLn_32f_A21", "ippsLn_32f_A24", "ippsLn_64f32f", "ippsLn_64f_A50", "ippsLn_64f_A53",
-    "ippsCos_32f_A11", "ippsCos_32f_A21", "ippsCos_32f_A24", "ippsCos_64f_A26", "ippsCos_64f_A50",
-    "ippsCos_64f_A53", "ippsSin_32f_A11", "ippsSin_32f_A21", "ippsSin_32f_A24", "ippsSin_64f_A26",
-    "ippsSin_64f_A50", "ippsSin_64f_A53", "ippsSinCos_32f_A11", "ippsSinCos_32f_A21",
-    "ippsSinCos_32f_A24", "ippsSinCos_64f_A26", "ippsSinCos_64f_A50", "ippsSinCos_64f_A53",
-    "ippsSqr_32f_I", "ippsSqr_64f_I", "ippsSqr_32f", "ippsSqr_64f", "ippsAddProduct_32f",
-    "ippsAddProduct_64f", "ippsAddProduct_32fc", "ippsAddProduct_64fc", "ippsAddProductC_32f",
-    "ippsPhase_32fc", "ippsPhase_64fc", "ippsMagnitude_32fc", "ippsMagnitude_64fc",
-    "ippsPowerSpectr_32fc", "ippsPowerSpectr_64fc", "ippsMax_32f", "ippsMax_64f", "ippsMax_16s",
-    "ippsMax_32s", "ippsMin_32f", "ippsMin_64f", "ippsMin_16s", "ippsMin_32s", "ippsMinMax_64f",
-    "ippsMinMax_32f", "ippsMinMax_32s", "ippsMinMax_32u", "ippsMinMax_16s", "ippsMinMax_16u",
-    "ippsMinMax_8u", "ippsMaxAbs_16s", "ippsMaxAbs_32s", "ippsMinAbs_16s", "ippsMinAbs_32s",
-    "ippsSum_32f", "ippsSum_64f", "ippsAbs_32f", "ippsAbs_64f", "ippsAbs_32f_I", "ippsAbs_64f_I",
-    "ippsMulPack_32f_I", "ippsMulPack_64f_I", "ippsMulPack_32f", "ippsMulPack_64f",
-    "ippsSqrt_32f_I", "ippsSqrt_64f_I", "ippsSqrt_32f", "ippsSqrt_64f", "ippsSqrt_32f_A11",
-    "ippsSqrt_32f_A21", "ippsSqrt_32f_A24", "ippsSqrt_64f_A50", "ippsSqrt_64f_A53",
-    "ippsCbrt_32f_A11", "ippsCbrt_32f_A21", "ippsCbrt_32f_A24", "ippsReal_64fc", "ippsReal_32fc",
-    "ippsImag_64fc", "ippsImag_32fc", "ippsCplxToReal_64fc", "ippsCplxToReal_32fc",
-    "ippsCplxToReal_16sc", "ippsRealToCplx_64f", "ippsRealToCplx_32f", "ippsRealToCplx_16s",
-    "ippsFFTInit_R_32f", "ippsFFTInit_R_64f", "ippsFFTFwd_RToPerm_32f", "ippsFFTFwd_RToPack_32f",
-    "ippsFFTFwd_RToCCS_32f", "ippsFFTInv_PermToR_32f", "ippsFFTInv_PackToR_32f",
-    "ippsFFTInv_CCSToR_32f", "ippsFFTFwd_RToPerm_32f_I", "ippsFFTFwd_RToPack_32f_I",
-    "ippsFFTFwd_RToCCS_32f_I", "ippsFFTInv_PermToR_32f_I", "ippsFFTInv_PackToR_32f_I",
-    "ippsFFTInv_CCSToR_32f_I", "ippsFFTFwd_RToPerm_64f", "ippsFFTFwd_RToPack_64f",
-    "ippsFFTFwd_RToCCS_64f", "ippsFFTInv_PermToR_64f", "ippsFFTInv_PackToR_64f",
-    "ippsFFTInv_CCSToR_64f", "ippsFFTFwd_RToPerm_64f_I", "ippsFFTFwd_RToPack_64f_I",
-    "ippsFFTFwd_RToCCS_64f_I", "ippsFFTInv_PermToR_64f_I", "ippsFFTInv_PackToR_64f_I",
-    "ippsFFTInv_CCSToR_64f_I", "ippsFFTGetSize_R_32f", "ippsFFTGetSize_R_64f", "ippsConj_64fc_I",
-    "ippsConj_32fc_I", "ippsConj_64fc", "ippsConj_32fc", "ippsConjFlip_64fc", "ippsConjFlip_32fc",
-    "ippsConjCcs_64fc_I", "ippsConjCcs_32fc_I", "ippsConjCcs_64fc", "ippsConjCcs_32fc",
-    "ippsConjPack_64fc_I", "ippsConjPack_32fc_I", "ippsConjPack_64fc", "ippsConjPack_32fc",
-    "ippsConjPerm_64fc_I", "ippsConjPerm_32fc_I", "ippsConjPerm_64fc", "ippsConjPerm_32fc",
-    "ippsTone_Direct_32f", "ippsTone_Direct_32fc", "ippsTone_Direct_64f", "ippsConv_32f",
-    "ippsConv_64f", "ippsRandUniform_Direct_32f", "ippsRandUniform_Direct_64f",
-    "ippsRandGauss_Direct_32f", "ippsRandGauss_Direct_64f", "ippsVectorSlope_32s",
-    "ippsVectorSlope_32f", "ippsVectorSlope_64f", "ippsThreshold_LT_32f", "ippsThreshold_LT_32f_I",
-    "ippsThreshold_LT_64f_I", "ippsThreshold_LT_32s", "ippsThreshold_LT_32s_I",
-    "ippsThreshold_LTAbs_32f", "ippsThreshold_LTAbs_32f_I", "ippsThreshold_LTVal_32f_I",
-    "ippsThreshold_LTVal_64f_I", "ippsThreshold_LTVal_32f", "ippsThreshold_LTVal_64f",
-    "ippsThreshold_GT_32f", "ippsThreshold_GT_32f_I", "ippsThreshold_GT_32s",
-    "ippsThreshold_GT_32s_I", "ippsThreshold_GT_64f_I", "ippsThreshold_GTAbs_32f",
-    "ippsThreshold_GTAbs_32f_I", "ippsThreshold_GTVal_32f_I", "ippsThreshold_GTVal_32f",
-    "ippsThreshold_LTValGTVal_32f", "ippsThreshold_LTValGTVal_32f_I",
-    "ippsThreshold_LTValGTVal_32s", "ippsThreshold_LTValGTVal_32s_I", "ippsArctan_32f_I",
-    "ippsAtan_32f_A11", "ippsAtan_32f_A21", "ippsAtan_32f_A24", "ippsAtan_64f_A53",
-    "ippsAtan2_32f_A11", "ippsAtan2_32f_A21", "ippsAtan2_32f_A24", "ippsAtan2_64f_A53",
-    "ippsTanh_32f_A11", "ippsTanh_32f_A21", "ippsTanh_32f_A24", "ippsFlip_32f", "ippsFlip_32f_I",
-    "ippsFlip_32fc_I", "ippsFIRInitAlloc_32f", "ippsFIRMRInitAlloc_32f", "ippsFIRInitAlloc64f_32f",
-    "ippsFIRMRInitAlloc64f_32f", "ippsFIRFree_32f", "ippsFIRFree64f_32f", "ippsFIR_32f",
-    "ippsFIR64f_32f", "ippsFIR_32f_I", "ippsFIR64f_32f_I", "ippsFIRSetDlyLine_32f",
-    "ippsFIRSetDlyLine64f_32f", "ippsFIRSetTaps_32f", "ippsFIRSetTaps64f_32f",
-    "ippsFIRGenLowpass_64f", "ippsFIRGenHighpass_64f", "ippsFIRGenBandpass_64f",
-    "ippsFIRGenBandstop_64f", "ippsSubCRev_32f_I", "ippsSubCRev_64f_I", "ippsDivCRev_32f_I",
-    "ippsXorC_32u_I", "ippsOrC_32u_I", "ippsAndC_32u_I", "ippsIIR64f_32f_I",
-    "ippsIIRInit64f_BiQuad_32f", "ippsIIRGetStateSize64f_BiQuad_32f", "ippsWinKaiser_32f_I",
-    "ippsWinKaiser_64f_I", "ippsFilterMedian_32f_I", "ippsAutoCorr_NormA_32f", "ippsFlip_16u_I",
-    "ippsFlip_64f_I", "ippsCrossCorr_32f", "ippsInv_32f_A21", "ippsInv_32f_A24", "ippsTrunc_32f",
-    "ippsTrunc_64f", "ippsRound_32f", "ippsRound_64f", "ippiRGBToGray_8u_AC4C1R",
-    "ippiColorToGray_8u_C3C1R", "ippiColorToGray_8u_AC4C1R", "ippiSet_8u_C3R", "ippiSet_8u_C4R",
-    "ippiCopy_8u_C3R", "ippiCopy_8u_C4R", "ippiCopy_8u_C1C4R", "ippiCopy_8u_P3C3R",
-    "ippiCopy_8u_C3AC4R", "ippiCopy_8u_AC4C3R", "ippiCopyManaged_8u_C1R", "ippiAlphaPremul_8u_AC4R",
-    "ippiAlphaPremul_8u_AC4IR", "ippiAlphaComp_8u_AC4R", "ippiAlphaCompC_8u_C3R",
-    "ippiAlphaCompC_8u_C4R", "ippiAlphaCompC_8u_AC4R", "ippiFilterBox_8u_C1IR",
-    "ippiFilterBox_8u_C3IR", "ippiFilterBox_8u_C4R", "ippiFilterBox_8u_C4IR",
-    "ippiFilterBox_8u_C3R", "ippiFilterBoxBorderGetBufferSize", "ippiFilterBoxBorder_8u_C1R",
-    "ippiFilterBoxBorder_8u_C3R", "ippiFilterBoxBorder_8u_C4R", "ippiFilter_8u_C4R",
-    "ippiFilterGauss_8u_C4R", "ippiFilter_Round32f_8u_C1R", "ippiFilterRoundGetBufSize32f_8u_C1R",
-    "ippiAddC_8u_C3RSfs", "ippiAddC_8u_C3IRSfs", "ippiAddC_8u_AC4RSfs", "ippiAddC_8u_C4IRSfs",
-    "ippiSubC_8u_C3IRSfs", "ippiSubC_8u_C4IRSfs", "ippiMulC_8u_C1RSfs", "ippiMulC_8u_C3RSfs",
-    "ippiMulC_8u_C4RSfs", "ippiMulC_8u_AC4RSfs", "ippiMulC_8u_C3IRSfs", "ippiMulC_8u_C4IRSfs",
-    "ippiResize_8u_C3R", "ippiResize_8u_C4R", "ippiResizeCenter_8u_C3R", "ippiResizeCenter_8u_C4R",
-    "ippiResizeSqrPixel_8u_C1R", "ippiResizeSqrPixel_8u_C3R", "ippiResizeSqrPixel_8u_C4R",
-    "ippiResizeSqrPixelGetBufSize", "ippiResizeGetBufSize", "ippiMirror_8u_C3IR",
-    "ippiMirror_8u_C4IR", "ippiMirror_8u_C4R", "ippiWarpAffine_8u_C4R", "ippiWarpAffineQuad_8u_C4R",
-    "ippiWarpPerspectiveQuad_8u_C4R", "ippiWarpBilinearQuad_8u_C4R", "ippiWarpAffine_8u_C3R",
-    "ippiWarpAffineQuad_8u_C3R", "ippiWarpPerspectiveQuad_8u_C3R", "ippiWarpBilinearQuad_8u_C3R",
-    "ippiCopyConstBorder_8u_C3R", "ippiCopyConstBorder_8u_C4R", "ippiCopyReplicateBorder_8u_C3R",
-    "ippiCopyReplicateBorder_8u_C4R", "ippiRemap_8u_C3R", "ippiRemap_8u_C4R",
-    "ippiRotateCenter_8u_C4R",
-};
+#define TIDEWELL_FOR_EACH_IPP_BINDING(called, uncalled, again) \
+  uncalled(ippMalloc) \
+  uncalled(ippFree) \
+  called(ippSetFlushToZero) \
+  called(ippSetDenormAreZeros) \
+  uncalled(ippSetNumThreads) \
+  uncalled(ippGetNumThreads) \
+  uncalled(ippGetLibVersion) \
+  uncalled(ippsInterleave_16s) \
+  uncalled(ippsInterleave_32f) \
+  uncalled(ippsDeinterleave_16s) \
+  uncalled(ippsDeinterleave_32f) \
+  uncalled(ippsLog10_32f_A11) \
+  uncalled(ippsLog10_32f_A21) \
+  uncalled(ippsLog10_32f_A24) \
+  uncalled(ippsLog10_64f_A50) \
+  uncalled(ippsLog10_64f_A53) \
+  uncalled(ippsCopy_8u) \
+  uncalled(ippsCopy_16s) \
+  called(ippsCopy_32f) \
+  uncalled(ippsCopy_64f) \
+  called(ippsCopy_32s) \
+  uncalled(ippsCopy_64s) \
+  called(ippsMove_8u) \
+  uncalled(ippsMove_16s) \
+  uncalled(ippsMove_32f) \
+  uncalled(ippsMove_64f) \
+  uncalled(ippsMove_32s) \
+  uncalled(ippsMove_64s) \
+  called(ippsZero_8u) \
+  uncalled(ippsZero_16s) \
+  uncalled(ippsZero_32f) \
+  uncalled(ippsZero_64f) \
+  uncalled(ippsZero_32s) \
+  uncalled(ippsZero_64s) \
+  uncalled(ippsSet_8u) \
+  uncalled(ippsSet_16s) \
+  uncalled(ippsSet_16sc) \
+  called(ippsSet_32s) \
+  uncalled(ippsSet_32sc) \
+  uncalled(ippsSet_32f) \
+  uncalled(ippsSet_32fc) \
+  called(ippsSet_64s) \
+  uncalled(ippsSet_64sc) \
+  uncalled(ippsSet_64f) \
+  uncalled(ippsSet_64fc) \
+  uncalled(ippsConvert_16s32f) \
+  uncalled(ippsConvert_32s64f) \
+  uncalled(ippsConvert_32s32f) \
+  uncalled(ippsConvert_32f8u_Sfs) \
+  uncalled(ippsConvert_32f16s_Sfs) \
+  uncalled(ippsConvert_64f32s_Sfs) \
+  called(ippsConvert_32f32s_Sfs) \
+  uncalled(ippsConvert_32f64f) \
+  uncalled(ippsConvert_64f32f) \
+  uncalled(ippsConvert_16s32f_Sfs) \
+  uncalled(ippsConvert_16s64f_Sfs) \
+  uncalled(ippsConvert_32s32f_Sfs) \
+  uncalled(ippsConvert_32s64f_Sfs) \
+  uncalled(ippsConvert_32s16s_Sfs) \
+  uncalled(ippsConvert_16s32s) \
+  uncalled(ippsConvert_24s32s) \
+  uncalled(ippsConvert_32s24s_Sfs) \
+  uncalled(ippsConvert_24s32f) \
+  uncalled(ippsConvert_32f24s_Sfs) \
+  uncalled(ippsSwapBytes_16u_I) \
+  uncalled(ippsSwapBytes_24u_I) \
+  uncalled(ippsSwapBytes_32u_I) \
+  uncalled(ippsSwapBytes_16u) \
+  uncalled(ippsSwapBytes_24u) \
+  uncalled(ippsSwapBytes_32u) \
+  uncalled(ippsAdd_32f) \
+  uncalled(ippsAdd_32f_I) \
+  called(ippsAddC_32f) \
+  uncalled(ippsAddC_32fc) \
+  uncalled(ippsSub_32f) \
+  called(ippsSub_32f_I) \
+  called(ippsSubCRev_32f) \
+  called(ippsMul_32f) \
+  called(ippsMul_32f_I) \
+  called(ippsMulC_32f) \
+  called(ippsAddC_32f_I) \
+  called(ippsMulC_32f_I) \
+  uncalled(ippsMul_32fc_I) \
+  uncalled(ippsMul_32fc) \
+  uncalled(ippsMul_32f32fc_I) \
+  uncalled(ippsMul_32f32fc) \
+  uncalled(ippsAdd_64f_I) \
+  uncalled(ippsAdd_64fc_I) \
+  uncalled(ippsAdd_64f) \
+  uncalled(ippsAdd_64fc) \
+  uncalled(ippsAddC_64f) \
+  uncalled(ippsAddC_64f_I) \
+  uncalled(ippsSub_64f) \
+  uncalled(ippsSub_64f_I) \
+  uncalled(ippsMul_64f) \
+  uncalled(ippsMul_64fc) \
+  uncalled(ippsMul_64f_I) \
+  uncalled(ippsMul_64fc_I) \
+  uncalled(ippsMulC_64f_I) \
+  uncalled(ippsMulC_64fc_I) \
+  uncalled(ippsMulC_64f) \
+  uncalled(ippsMulC_64fc) \
+  uncalled(ippsDiv_32f_A11) \
+  uncalled(ippsDiv_32f_A21) \
+  uncalled(ippsDiv_32f_A24) \
+  uncalled(ippsDiv_64f_A53) \
+  uncalled(ippsPow_32f_A11) \
+  uncalled(ippsPow_32f_A21) \
+  uncalled(ippsPow_32f_A24) \
+  uncalled(ippsPowx_32f_A11) \
+  uncalled(ippsPowx_32f_A21) \
+  uncalled(ippsPowx_32f_A24) \
+  uncalled(ippsPowx_64f_A53) \
+  uncalled(ippsExp_32f_I) \
+  called(ippsExp_32f_A11) \
+  uncalled(ippsExp_32f_A21) \
+  uncalled(ippsExp_32f_A24) \
+  uncalled(ippsExp_32f64f) \
+  uncalled(ippsExp_64f_A50) \
+  uncalled(ippsExp_64f_A53) \
+  uncalled(ippsExpm1_32f_A11) \
+  uncalled(ippsExpm1_32f_A21) \
+  uncalled(ippsExpm1_32f_A24) \
+  uncalled(ippsLn_32f_I) \
+  uncalled(ippsLn_32f_A11) \
+  uncalled(ippsLn_32f_A21) \
+  uncalled(ippsLn_32f_A24) \
+  uncalled(ippsLn_64f32f) \
+  uncalled(ippsLn_64f_A50) \
+  uncalled(ippsLn_64f_A53) \
+  uncalled(ippsCos_32f_A11) \
+  uncalled(ippsCos_32f_A21) \
+  uncalled(ippsCos_32f_A24) \
+  uncalled(ippsCos_64f_A26) \
+  uncalled(ippsCos_64f_A50) \
+  uncalled(ippsCos_64f_A53) \
+  uncalled(ippsSin_32f_A11) \
+  uncalled(ippsSin_32f_A21) \
+  uncalled(ippsSin_32f_A24) \
+  uncalled(ippsSin_64f_A26) \
+  uncalled(ippsSin_64f_A50) \
+  uncalled(ippsSin_64f_A53) \
+  uncalled(ippsSinCos_32f_A11) \
+  uncalled(ippsSinCos_32f_A21) \
+  uncalled(ippsSinCos_32f_A24) \
+  uncalled(ippsSinCos_64f_A26) \
+  uncalled(ippsSinCos_64f_A50) \
+  uncalled(ippsSinCos_64f_A53) \
+  called(ippsSqr_32f_I) \
+  uncalled(ippsSqr_64f_I) \
+  called(ippsSqr_32f) \
+  uncalled(ippsSqr_64f) \
+  uncalled(ippsAddProduct_32f) \
+  uncalled(ippsAddProduct_64f) \
+  uncalled(ippsAddProduct_32fc) \
+  uncalled(ippsAddProduct_64fc) \
+  uncalled(ippsAddProductC_32f) \
+  uncalled(ippsPhase_32fc) \
+  uncalled(ippsPhase_64fc) \
+  uncalled(ippsMagnitude_32fc) \
+  uncalled(ippsMagnitude_64fc) \
+  uncalled(ippsPowerSpectr_32fc) \
+  uncalled(ippsPowerSpectr_64fc) \
+  uncalled(ippsMax_32f) \
+  uncalled(ippsMax_64f) \
+  uncalled(ippsMax_16s) \
+  uncalled(ippsMax_32s) \
+  uncalled(ippsMin_32f) \
+  uncalled(ippsMin_64f) \
+  uncalled(ippsMin_16s) \
+  uncalled(ippsMin_32s) \
+  uncalled(ippsMinMax_64f) \
+  uncalled(ippsMinMax_32f) \
+  uncalled(ippsMinMax_32s) \
+  uncalled(ippsMinMax_32u) \
+  uncalled(ippsMinMax_16s) \
+  uncalled(ippsMinMax_16u) \
+  uncalled(ippsMinMax_8u) \
+  uncalled(ippsMaxAbs_16s) \
+  uncalled(ippsMaxAbs_32s) \
+  uncalled(ippsMinAbs_16s) \
+  uncalled(ippsMinAbs_32s) \
+  uncalled(ippsSum_32f) \
+  uncalled(ippsSum_64f) \
+  uncalled(ippsAbs_32f) \
+  uncalled(ippsAbs_64f) \
+  uncalled(ippsAbs_32f_I) \
+  uncalled(ippsAbs_64f_I) \
+  uncalled(ippsMulPack_32f_I) \
+  uncalled(ippsMulPack_64f_I) \
+  uncalled(ippsMulPack_32f) \
+  uncalled(ippsMulPack_64f) \
+  uncalled(ippsSqrt_32f_I) \
+  uncalled(ippsSqrt_64f_I) \
+  uncalled(ippsSqrt_32f) \
+  uncalled(ippsSqrt_64f) \
+  called(ippsSqrt_32f_A11) \
+  called(ippsSqrt_32f_A21) \
+  uncalled(ippsSqrt_32f_A24) \
+  uncalled(ippsSqrt_64f_A50) \
+  uncalled(ippsSqrt_64f_A53) \
+  uncalled(ippsCbrt_32f_A11) \
+  uncalled(ippsCbrt_32f_A21) \
+  uncalled(ippsCbrt_32f_A24) \
+  uncalled(ippsReal_64fc) \
+  uncalled(ippsReal_32fc) \
+  uncalled(ippsImag_64fc) \
+  uncalled(ippsImag_32fc) \
+  uncalled(ippsCplxToReal_64fc) \
+  uncalled(ippsCplxToReal_32fc) \
+  uncalled(ippsCplxToReal_16sc) \
+  uncalled(ippsRealToCplx_64f) \
+  uncalled(ippsRealToCplx_32f) \
+  uncalled(ippsRealToCplx_16s) \
+  uncalled(ippsFFTInit_R_32f) \
+  uncalled(ippsFFTInit_R_64f) \
+  uncalled(ippsFFTFwd_RToPerm_32f) \
+  uncalled(ippsFFTFwd_RToPack_32f) \
+  uncalled(ippsFFTFwd_RToCCS_32f) \
+  uncalled(ippsFFTInv_PermToR_32f) \
+  uncalled(ippsFFTInv_PackToR_32f) \
+  uncalled(ippsFFTInv_CCSToR_32f) \
+  uncalled(ippsFFTFwd_RToPerm_32f_I) \
+  uncalled(ippsFFTFwd_RToPack_32f_I) \
+  uncalled(ippsFFTFwd_RToCCS_32f_I) \
+  uncalled(ippsFFTInv_PermToR_32f_I) \
+  uncalled(ippsFFTInv_PackToR_32f_I) \
+  uncalled(ippsFFTInv_CCSToR_32f_I) \
+  uncalled(ippsFFTFwd_RToPerm_64f) \
+  uncalled(ippsFFTFwd_RToPack_64f) \
+  uncalled(ippsFFTFwd_RToCCS_64f) \
+  uncalled(ippsFFTInv_PermToR_64f) \
+  uncalled(ippsFFTInv_PackToR_64f) \
+  uncalled(ippsFFTInv_CCSToR_64f) \
+  uncalled(ippsFFTFwd_RToPerm_64f_I) \
+  uncalled(ippsFFTFwd_RToPack_64f_I) \
+  uncalled(ippsFFTFwd_RToCCS_64f_I) \
+  uncalled(ippsFFTInv_PermToR_64f_I) \
+  uncalled(ippsFFTInv_PackToR_64f_I) \
+  uncalled(ippsFFTInv_CCSToR_64f_I) \
+  uncalled(ippsFFTGetSize_R_32f) \
+  uncalled(ippsFFTGetSize_R_64f) \
+  uncalled(ippsConj_64fc_I) \
+  uncalled(ippsConj_32fc_I) \
+  uncalled(ippsConj_64fc) \
+  uncalled(ippsConj_32fc) \
+  uncalled(ippsConjFlip_64fc) \
+  uncalled(ippsConjFlip_32fc) \
+  uncalled(ippsConjCcs_64fc_I) \
+  uncalled(ippsConjCcs_32fc_I) \
+  uncalled(ippsConjCcs_64fc) \
+  uncalled(ippsConjCcs_32fc) \
+  uncalled(ippsConjPack_64fc_I) \
+  uncalled(ippsConjPack_32fc_I) \
+  uncalled(ippsConjPack_64fc) \
+  uncalled(ippsConjPack_32fc) \
+  uncalled(ippsConjPerm_64fc_I) \
+  uncalled(ippsConjPerm_32fc_I) \
+  uncalled(ippsConjPerm_64fc) \
+  uncalled(ippsConjPerm_32fc) \
+  uncalled(ippsTone_Direct_32f) \
+  uncalled(ippsTone_Direct_32fc) \
+  uncalled(ippsTone_Direct_64f) \
+  uncalled(ippsConv_32f) \
+  uncalled(ippsConv_64f) \
+  uncalled(ippsRandUniform_Direct_32f) \
+  uncalled(ippsRandUniform_Direct_64f) \
+  uncalled(ippsRandGauss_Direct_32f) \
+  uncalled(ippsRandGauss_Direct_64f) \
+  uncalled(ippsVectorSlope_32s) \
+  called(ippsVectorSlope_32f) \
+  uncalled(ippsVectorSlope_64f) \
+  uncalled(ippsThreshold_LT_32f) \
+  called(ippsThreshold_LT_32f_I) \
+  uncalled(ippsThreshold_LT_64f_I) \
+  uncalled(ippsThreshold_LT_32s) \
+  uncalled(ippsThreshold_LT_32s_I) \
+  uncalled(ippsThreshold_LTAbs_32f) \
+  uncalled(ippsThreshold_LTAbs_32f_I) \
+  uncalled(ippsThreshold_LTVal_32f_I) \
+  uncalled(ippsThreshold_LTVal_64f_I) \
+  uncalled(ippsThreshold_LTVal_32f) \
+  uncalled(ippsThreshold_LTVal_64f) \
+  called(ippsThreshold_GT_32f) \
+  called(ippsThreshold_GT_32f_I) \
+  uncalled(ippsThreshold_GT_32s) \
+  called(ippsThreshold_GT_32s_I) \
+  uncalled(ippsThreshold_GT_64f_I) \
+  uncalled(ippsThreshold_GTAbs_32f) \
+  uncalled(ippsThreshold_GTAbs_32f_I) \
+  uncalled(ippsThreshold_GTVal_32f_I) \
+  uncalled(ippsThreshold_GTVal_32f) \
+  uncalled(ippsThreshold_LTValGTVal_32f) \
+  uncalled(ippsThreshold_LTValGTVal_32f_I) \
+  uncalled(ippsThreshold_LTValGTVal_32s) \
+  uncalled(ippsThreshold_LTValGTVal_32s_I) \
+  uncalled(ippsArctan_32f_I) \
+  called(ippsAtan_32f_A11) \
+  uncalled(ippsAtan_32f_A21) \
+  uncalled(ippsAtan_32f_A24) \
+  uncalled(ippsAtan_64f_A53) \
+  uncalled(ippsAtan2_32f_A11) \
+  uncalled(ippsAtan2_32f_A21) \
+  uncalled(ippsAtan2_32f_A24) \
+  uncalled(ippsAtan2_64f_A53) \
+  uncalled(ippsTanh_32f_A11) \
+  uncalled(ippsTanh_32f_A21) \
+  uncalled(ippsTanh_32f_A24) \
+  uncalled(ippsFlip_32f) \
+  uncalled(ippsFlip_32f_I) \
+  uncalled(ippsFlip_32fc_I) \
+  uncalled(ippsFIRInitAlloc_32f) \
+  uncalled(ippsFIRMRInitAlloc_32f) \
+  uncalled(ippsFIRInitAlloc64f_32f) \
+  uncalled(ippsFIRMRInitAlloc64f_32f) \
+  uncalled(ippsFIRFree_32f) \
+  uncalled(ippsFIRFree64f_32f) \
+  uncalled(ippsFIR_32f) \
+  uncalled(ippsFIR64f_32f) \
+  uncalled(ippsFIR_32f_I) \
+  uncalled(ippsFIR64f_32f_I) \
+  uncalled(ippsFIRSetDlyLine_32f) \
+  uncalled(ippsFIRSetDlyLine64f_32f) \
+  uncalled(ippsFIRSetTaps_32f) \
+  uncalled(ippsFIRSetTaps64f_32f) \
+  uncalled(ippsFIRGenLowpass_64f) \
+  uncalled(ippsFIRGenHighpass_64f) \
+  uncalled(ippsFIRGenBandpass_64f) \
+  uncalled(ippsFIRGenBandstop_64f) \
+  called(ippsSubCRev_32f_I) \
+  uncalled(ippsSubCRev_64f_I) \
+  uncalled(ippsDivCRev_32f_I) \
+  uncalled(ippsXorC_32u_I) \
+  called(ippsOrC_32u_I) \
+  uncalled(ippsAndC_32u_I) \
+  uncalled(ippsIIR64f_32f_I) \
+  uncalled(ippsIIRInit64f_BiQuad_32f) \
+  uncalled(ippsIIRGetStateSize64f_BiQuad_32f) \
+  uncalled(ippsWinKaiser_32f_I) \
+  uncalled(ippsWinKaiser_64f_I) \
+  uncalled(ippsFilterMedian_32f_I) \
+  uncalled(ippsAutoCorr_NormA_32f) \
+  uncalled(ippsFlip_16u_I) \
+  uncalled(ippsFlip_64f_I) \
+  uncalled(ippsCrossCorr_32f) \
+  uncalled(ippsInv_32f_A21) \
+  uncalled(ippsInv_32f_A24) \
+  uncalled(ippsTrunc_32f) \
+  uncalled(ippsTrunc_64f) \
+  uncalled(ippsRound_32f) \
+  uncalled(ippsRound_64f) \
+  uncalled(ippiRGBToGray_8u_AC4C1R) \
+  uncalled(ippiColorToGray_8u_C3C1R) \
+  uncalled(ippiColorToGray_8u_AC4C1R) \
+  called(ippiSet_8u_C3R) \
+  uncalled(ippiSet_8u_C4R) \
+  called(ippiCopy_8u_C3R) \
+  called(ippiCopy_8u_C4R) \
+  called(ippiCopy_8u_C1C4R) \
+  uncalled(ippiCopy_8u_P3C3R) \
+  called(ippiCopy_8u_C3AC4R) \
+  called(ippiCopy_8u_AC4C3R) \
+  called(ippiCopyManaged_8u_C1R) \
+  uncalled(ippiAlphaPremul_8u_AC4R) \
+  called(ippiAlphaPremul_8u_AC4IR) \
+  uncalled(ippiAlphaComp_8u_AC4R) \
+  called(ippiAlphaCompC_8u_C3R) \
+  called(ippiAlphaCompC_8u_C4R) \
+  uncalled(ippiAlphaCompC_8u_AC4R) \
+  uncalled(ippiFilterBox_8u_C1IR) \
+  called(ippiFilterBox_8u_C3IR) \
+  uncalled(ippiFilterBox_8u_C4R) \
+  called(ippiFilterBox_8u_C4IR) \
+  uncalled(ippiFilterBox_8u_C3R) \
+  uncalled(ippiFilterBoxBorderGetBufferSize) \
+  uncalled(ippiFilterBoxBorder_8u_C1R) \
+  uncalled(ippiFilterBoxBorder_8u_C3R) \
+  uncalled(ippiFilterBoxBorder_8u_C4R) \
+  uncalled(ippiFilter_8u_C4R) \
+  uncalled(ippiFilterGauss_8u_C4R) \
+  uncalled(ippiFilter_Round32f_8u_C1R) \
+  uncalled(ippiFilterRoundGetBufSize32f_8u_C1R) \
+  uncalled(ippiAddC_8u_C3RSfs) \
+  called(ippiAddC_8u_C3IRSfs) \
+  uncalled(ippiAddC_8u_AC4RSfs) \
+  called(ippiAddC_8u_C4IRSfs) \
+  called(ippiSubC_8u_C3IRSfs) \
+  called(ippiSubC_8u_C4IRSfs) \
+  uncalled(ippiMulC_8u_C1RSfs) \
+  uncalled(ippiMulC_8u_C3RSfs) \
+  uncalled(ippiMulC_8u_C4RSfs) \
+  uncalled(ippiMulC_8u_AC4RSfs) \
+  called(ippiMulC_8u_C3IRSfs) \
+  uncalled(ippiMulC_8u_C4IRSfs) \
+  uncalled(ippiResize_8u_C3R) \
+  uncalled(ippiResize_8u_C4R) \
+  uncalled(ippiResizeCenter_8u_C3R) \
+  uncalled(ippiResizeCenter_8u_C4R) \
+  called(ippiResizeSqrPixel_8u_C1R) \
+  called(ippiResizeSqrPixel_8u_C3R) \
+  called(ippiResizeSqrPixel_8u_C4R) \
+  uncalled(ippiResizeSqrPixelGetBufSize) \
+  called(ippiResizeGetBufSize) \
+  uncalled(ippiMirror_8u_C3IR) \
+  uncalled(ippiMirror_8u_C4IR) \
+  uncalled(ippiMirror_8u_C4R) \
+  uncalled(ippiWarpAffine_8u_C4R) \
+  uncalled(ippiWarpAffineQuad_8u_C4R) \
+  uncalled(ippiWarpPerspectiveQuad_8u_C4R) \
+  uncalled(ippiWarpBilinearQuad_8u_C4R) \
+  uncalled(ippiWarpAffine_8u_C3R) \
+  uncalled(ippiWarpAffineQuad_8u_C3R) \
+  uncalled(ippiWarpPerspectiveQuad_8u_C3R) \
+  uncalled(ippiWarpBilinearQuad_8u_C3R) \
+  called(ippiCopyConstBorder_8u_C3R) \
+  called(ippiCopyConstBorder_8u_C4R) \
+  called(ippiCopyReplicateBorder_8u_C3R) \
+  called(ippiCopyReplicateBorder_8u_C4R) \
+  uncalled(ippiRemap_8u_C3R) \
+  uncalled(ippiRemap_8u_C4R) \
+  uncalled(ippiRotateCenter_8u_C4R) \
+  again(ippsCos_64f_A53) \
+  again(ippsFFTInit_R_32f) \
+  again(ippsFFTInit_R_64f)
+
 // clang-format on
 
 }  // namespace tidewell

@@ -34,5 +34,19 @@ TEST(DelayLine, InputAndFeedbackWrapRoundTheRing) {
   }
 }
 
+TEST(DelayLine, FeedbackMoveMakesAnImpulseRecurEveryDelay) {
+  TDelay_32FS line;
+  line.SetDelay(4, 10);
+  *line.WritePos() = {1, 2};
+  for (int frame = 0; frame < 45; ++frame) {
+    const bool due = frame >= 10 && frame % 10 == 0;
+    EXPECT_EQ(line.ReadPos()->Left, due ? 1 : 0) << frame;
+    EXPECT_EQ(line.ReadPos()->Right, due ? 2 : 0) << frame;
+    line.FeedbackMove(frame < 20 ? 1 : 5);
+    if (frame >= 20) frame += 4;
+  }
+  EXPECT_LT(line.ReadPos(), line.BufferEnd());
+}
+
 }  // namespace
 }  // namespace tidewell

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/dsp/biquad.h"
 #include "core/dsp/buffer_kernels.h"
 #include "core/dsp/flush.h"
+#include "core/dsp/polyphase.h"
+#include "core/dsp/signal_kernels.h"
 
 namespace tidewell {
 namespace {
@@ -71,8 +74,42 @@ TEST(Biquad, UnknownTypeLeavesTheStageSilent) {
   CalcBiquadCoefficients(stage, 1, 0.5, 0.6, 0.8);
   BiquadState state{};
   TStereoFrame32 frames[] = {{1, 1}};
-  BiquadStereo32(stage, 1, state, frames, frames);
+  const StereoSpan all(frames);
+  BiquadStereo32(stage, 1, state, all, all);
   EXPECT_EQ(frames[0].Left, 0);
+}
+
+// A processor without SSE2 has no filter or oversampler: their first use raises, and the
+// selection for a processor with SSE2 brings them back.
+TEST(SignalKernels, WithoutSse2TheFilterAndTheOversamplerRaise) {
+  const auto expectRaise = [](auto use) {
+    try {
+      use();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "Not implemented in 64 bit");
+    }
+  };
+  const TBiquadStage stage{.DesignType = BiquadType::LowPass, .B0 = 1};
+  BiquadState state{};
+  TPolyphase up, down;
+  up.SetStages(1);
+  down.SetStages(1);
+  std::vector<TStereoFrame32> slow(2, {1, 1}), fast(4);
+
+  for (const bool sse2 : {false, true}) {
+    SelectSignalKernels({.Fxsave = true, .Sse = true, .Sse2 = sse2});
+    if (sse2) {
+      BiquadStereo32(stage, 3, state, slow, slow);
+      EXPECT_EQ(slow[1].Left, 1);
+      EXPECT_EQ(up.Upsample(slow, fast).size(), 4u);
+      EXPECT_EQ(down.Downsample(fast, slow).size(), 2u);
+    } else {
+      expectRaise([&] { BiquadStereo32(stage, 1, state, slow, slow); });
+      expectRaise([&] { up.Upsample(slow, fast); });
+      expectRaise([&] { down.Downsample(fast, slow); });
+    }
+  }
 }
 
 // Each shape as the formulas write it, a0 divided out, in the formulas' order of operations.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/scope_guard.h"
+#include "core/dsp/signal_kernels.h"
 #include "core/engine/random_edits.h"
 #include "support/engine_rig.h"
 #include "support/heap_watch.h"
@@ -138,6 +139,30 @@ TEST(Robustness, BankWithoutMemoryIsSilentUntilItsNextChange) {
   rig.Set(Time, 480);
   rig.Settle();
   EXPECT_EQ(rig.Render(Impulse(8192))[4725].Left, 0.5);
+}
+
+// A processor without SSE2 still runs every bank that needs no filter and no oversampler; a
+// block that does need one is silent, since what the missing kernel raises may not reach the host.
+TEST(Robustness, WithoutSse2OnlyFilteredOrOversampledBlocksAreSilent) {
+  EngineRig rig;
+  const Audio in = Noise(256);
+  rig.Settle();
+  const Audio plain = rig.Render(in);
+  ASSERT_GT(Peak(plain), 0);
+
+  SelectSignalKernels({.Fxsave = true, .Sse = true});
+  const ScopeExit restore([] { SelectSignalKernels(DetectCpu()); });
+  const auto render = [&] {
+    rig.Settle();
+    return rig.Render(in);
+  };
+  EXPECT_TRUE(Same(render(), plain));
+  rig.Engine.SetFilters(0, {FilterType::LowPass, 0}, false, {});
+  EXPECT_EQ(Peak(render()), 0);
+  rig.Engine.SetFilters(0, {}, false, {});
+  EXPECT_TRUE(Same(render(), plain));
+  rig.Engine.SetOversampling(true);
+  EXPECT_EQ(Peak(render()), 0);
 }
 
 TEST(Robustness, RenderingNeitherAllocatesNorLocks) {

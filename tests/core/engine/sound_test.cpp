@@ -212,6 +212,39 @@ TEST(GrainWindow, ShapesAndShortestLengths) {
   }
 }
 
+// Every sample is 0.5 − 0.5 cos φ for its single-precision angle φ, the cosine in double precision,
+// bent and rounded once. Unbent, it is never a tiny negative value, whatever the length. The
+// lengths are odd and even, short and as long as a grain of a few seconds gets.
+TEST(GrainWindow, EverySampleIsTheFormula) {
+  for (const int length : {2, 3, 4, 33, 1000, 44101, 192000}) {
+    const int peak = (length - 1) / 2;
+    const double pi = std::numbers::pi;
+    const float rise = peak > 0 ? static_cast<float>(pi / peak) : 0;
+    const auto fall = static_cast<float>(pi / (length - peak - 1));
+    for (const float shape : {-1.0f, -0.3125f, 0.0f, 0.0078125f, 0.5f, 1.0f}) {
+      const auto bend =
+          static_cast<float>((std::pow(10001.0, std::abs(shape)) - 1) * (shape < 0 ? -1 : 1));
+      const double inverse = bend == 0 ? 0 : 1 / std::abs(double{bend});
+      const double growth = std::log(std::abs(double{bend}) + 1);
+      std::vector<float> window(length);
+      BuildGrainWindow(window, shape);
+      for (int i = 0; i < length; ++i) {
+        const float angle =
+            i < peak ? static_cast<float>(double{rise} * i)
+                     : static_cast<float>(static_cast<float>(double{fall} * (i - peak)) + pi);
+        double level = 0.5 - 0.5 * std::cos(double{angle});
+        if (bend < 0) level = (std::exp(level * growth) - 1) * inverse;
+        if (bend > 0) level = 1 - (std::exp((1 - level) * growth) - 1) * inverse;
+        ASSERT_EQ(window[i], static_cast<float>(level))
+            << "length " << length << ", shape " << shape << ", sample " << i;
+        if (shape == 0) {
+          ASSERT_GE(window[i], 0);
+        }
+      }
+    }
+  }
+}
+
 // A window starts where the raised cosine is exactly 0, so its first sample is the bend of 0 alone,
 // which the formulas give to the last bit: 0 for a sharpening shape, nearly 0 for a filling one.
 TEST(GrainWindow, FirstSampleIsTheBendOfZero) {

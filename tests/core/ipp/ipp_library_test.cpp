@@ -63,8 +63,13 @@ TEST_F(IppLibrary, OursFillsTheWholeTableOnce) {
             reinterpret_cast<void*>(GetProcAddress(GetIppModule(), #name)));
   TIDEWELL_FOR_EACH_PRIMITIVE(EXPECT_BOUND)
 #undef EXPECT_BOUND
-  EXPECT_EQ(reports.size(), 421u - 55);
+  // Three of the 421 names are bound twice, and reported at each binding.
+  EXPECT_EQ(reports.size(), 424u - 55);
   EXPECT_EQ(ReportsOf("ippMalloc"), 1);
+  for (const char* twice : {"ippsCos_64f_A53", "ippsFFTInit_R_32f", "ippsFFTInit_R_64f"}) {
+    EXPECT_EQ(ReportsOf(twice), 2) << twice;
+  }
+  EXPECT_FALSE(IppFunctionTable.ippsCos_64f_A53.Code);
 
   EXPECT_TRUE(LoadIppLibrary());
   EXPECT_EQ(ReportsOf("ippMalloc"), 1);
@@ -106,6 +111,10 @@ TEST_F(IppLibrary, ASparseOneBindsWhatItHasUnderEitherName) {
   EXPECT_EQ(IppFunctionTable.ippsSet_32s(0, nullptr, 1), ippStsErr);
   EXPECT_EQ(ReportsOf("ippsMove_8u"), 0);
   EXPECT_EQ(ReportsOf("ippsSet_32s"), 1);
+  EXPECT_EQ(ReportsOf("ippsFFTInit_R_32f"), 0);
+  EXPECT_EQ(reinterpret_cast<int (*)()>(IppFunctionTable.ippsFFTInit_R_32f.Code)(), 4);
+  EXPECT_EQ(ReportsOf("ippsFFTInit_R_64f"), 2);
+  EXPECT_EQ(reports.size(), 424u - 4);  // two names once, and one bound twice
   EXPECT_FALSE(BindVectorRenderer());
 
   FARPROC entry = nullptr;
