@@ -54,9 +54,8 @@ constexpr Step kSteps[] = {
     {[] { BindVectorRenderer(); }, UnbindVectorRenderer},
     {InitQuickFonts, DoneQuickFonts},
 
-    // The kernels, then the audio clipboard format. Without SSE2 start-up fails here: a kernel
-    // stub would throw on the host's audio thread, which cannot take an exception.
-    {RequireSse2},
+    // The pixel fill kernel, then the audio clipboard format. The filter and oversampler kernels
+    // are chosen once the framework stands, below.
     {SelectFill32},
     {RegisterAudioClipboardFormat},
 
