@@ -67,10 +67,20 @@ void TDIB::CopyRectTo(TDIB& dest, int x, int y, TRect source) const {
     expanded.OffsetOrigin(origin_.X, origin_.Y);
     return expanded.CopyRectTo(dest, x, y, source);
   }
+  // The system converts a palette or 16-bit source through its colours, straight to the
+  // destination's device context and so past its clip.
+  if (bitCount_ < 24 && dest.bitCount_ >= 24 && dest.GetDC()) {
+    // The device context knows nothing of the origin: without it the copy would land off by it.
+    const TPoint at = LogicalPoint(dest.GetDC(), TPoint{x, y} + dest.origin_);
+    CopyRectToDC(dest.GetDC(), at.X, at.Y, source);
+    GdiFlush();
+    return;
+  }
   if (!ClipBlit(dest, x, y, source)) return;
   if (dest.bitCount_ == bitCount_ && (bitCount_ == 8 || bitCount_ == 16)) {
     return CopyBytesTo(dest, x, y, source, IPP_NONTEMPORAL_STORE);
   }
+  // A memory-only destination has no device context, and the copy would be lost without a word.
   if (bitCount_ < 24 || dest.bitCount_ < 24) return CopyConvertedTo(dest, x, y, source);
 
   const TIppFunctionTable& ipp = IppFunctionTable;
@@ -145,14 +155,20 @@ void TDIB::BlendRectTo(TDIB& dest, int x, int y, TRect source, int alpha) {
     return Compose(bitCount_, {*this, source}, std::min(alpha, kMaxByteAlpha), to, kMaxByteAlpha,
                    to, ippAlphaOver);
   }
-  // GDI converts between depths. It needs sections, and a new image would reset the clips.
+  // The system converts between depths, on both canvases' device contexts. Drawing on the DC does
+  // not make the destination's pixels private: the blend shows in every bitmap that shares them.
   {
     const ScopedClip ownClip(*this);
     const ScopedClip destClip(dest);
-    MakeDIBSection();
-    dest.MakeUnique(Storage::Section);
+    GetCanvas();
+    dest.GetCanvas();
   }
-  if (!dest.GetDC() || !ClipBlit(dest, x, y, source)) return;
+  if (!ClipBlit(dest, x, y, source)) return;
+  BlendOnDC(dest, x, y, source, alpha);
+}
+
+void TDIB::BlendOnDC(TDIB& dest, int x, int y, const TRect& source, int alpha) {
+  // The device context knows nothing of the origin: without it the blend would land off by it.
   const TPoint at = LogicalPoint(dest.GetDC(), TPoint{x, y} + dest.origin_);
   AlphaBlendToDC(dest.GetDC(), at.X, at.Y, source, alpha);
   GdiFlush();

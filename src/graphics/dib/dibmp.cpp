@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/base/rounding.h"
+#include "graphics/dib/dib_scopes.h"
 
 namespace tidewell {
+
+constexpr int kOpaqueByte = 255;
 
 void TDIBmp::Assign(TPersistent* source) {
   if (const auto* strip = dynamic_cast<TDIBmp*>(source)) {
@@ -37,7 +40,11 @@ void TDIBmp::DrawTo(TDIB& dest, int x, int y, TRect source) {
   } else if (dest.BitCount() == 32) {
     DrawAlphaTo(dest, x, y, source, kFullAlpha);
   } else {
-    BlendRectTo(dest, x, y, source, kFullAlpha);
+    {
+      const ScopedClip destClip(dest);  // a section made from memory-only pixels has a new image
+      dest.GetCanvas();
+    }
+    if (ClipBlit(dest, x, y, source)) BlendOnDC(dest, x, y, source, kOpaqueByte);
   }
 }
 
