@@ -17,6 +17,7 @@
 #include "core/ipp/ipp_library.h"
 #include "editor/synth_res_module.h"
 #include "graphics/dib/bitmap_setup.h"
+#include "graphics/dib/coverage_curves.h"
 #include "graphics/dib/pixel_kernels.h"
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/env/auto_repeat.h"
@@ -62,6 +63,7 @@ constexpr Step kSteps[] = {
     {InitWindowsHelpers},
     {SelectFill32},
     {InitBitmaps, DoneBitmaps},
+    {BuildCoverageCurves},
     {InitDispMetrics, FreeDispMetrics},
     {ReadHighVisibility},
     {StartTouchEngine, StopTouchEngine},
