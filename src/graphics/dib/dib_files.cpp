@@ -33,10 +33,16 @@ class TGlobalMemoryStream {
   std::uint8_t* data_;
 };
 
+// Data of the wrong kind is an invalid graphic. With `readError`, data that ends too soon is a
+// failed read instead, as a short file or stream reports it.
 template <class Decoded>
-Decoded Decode(Decoded (*decoder)(ByteView), ByteView data, const char* error) {
+Decoded Decode(Decoded (*decoder)(ByteView), ByteView data, const char* error,
+               bool readError = true) {
   try {
     return decoder(data);
+  } catch (const CutOffImage&) {
+    if (readError) throw EInOutError("Read beyond end of file");
+    throw EInvalidGraphic(error);
   } catch (const InvalidImage&) {
     throw EInvalidGraphic(error);
   }
@@ -100,7 +106,11 @@ void TDIB::SaveToFile(const std::wstring& fileName) {
 }
 
 void TDIB::LoadFromStream(TStream& stream) {
-  if (!AtEnd(stream)) ReadBmp(*this, stream, DecodeBmp);
+  if (AtEnd(stream)) return;
+  if (stream.Size() - stream.Position() < sizeof(BITMAPFILEHEADER)) {
+    throw EInvalidGraphic("DIB is invalid");
+  }
+  ReadBmp(*this, stream, DecodeBmp);
 }
 
 void TDIB::ReadDIBData(TStream& stream) {
@@ -144,7 +154,7 @@ void TDIB::LoadPNGFromFile(const std::wstring& fileName) {
 }
 
 void TDIB::LoadPNGFromStream(TStream& stream) {
-  const DecodedPng png = Decode(DecodePng, stream.ReadToEnd(), "PNG is invalid");
+  const DecodedPng png = Decode(DecodePng, stream.ReadToEnd(), "PNG is invalid", false);
   const auto take = [this](const tidewell::Image& image) {
     SetImage(NewImageOf(LayoutOf(image), image.Pixels, Storage::MemoryOnly));
   };
