@@ -260,6 +260,19 @@ TEST(Shapes, RoundRectanglesCoverEachPixelOnceSaveTheGradientsCentre) {
   }
 }
 
+TEST(Shapes, AFrameThickerThanItsRadiusFillsTheRowsBetweenTheCorners) {
+  // 6 × 6, radius 2, thickness 5, square corners, counted in add mode. The rows from the top
+  // (T + 2 to T + 5) and from the bottom (B − 5 to B − 2) run across the corner blocks and meet.
+  TDIB bitmap(6, 6, 32, Storage::MemoryOnly);
+  bitmap.FillRectAlpha(bitmap.GetBounds(), {});
+  bitmap.SetPixelMode(TDIBPixelMode::Add);
+  bitmap.FrameRoundRect(bitmap.GetBounds(), 2, 5, TPixelColor{1}, kFullAlpha, {});
+  const int rows[] = {1, 2, 2, 2, 2, 1};
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(bitmap.GetPixel(x, y).Bits, rows[y]) << x << ", " << y;
+  }
+}
+
 TEST(Shapes, ARoundRectanglesGradientRunsOnAcrossItsPieces) {
   const TRect rect{-10, -10, 20, 20};
   Sheet sheet(32, {});
