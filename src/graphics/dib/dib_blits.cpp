@@ -54,6 +54,7 @@ void Compose(int bitCount, const IppArea& first, int firstAlpha, const IppArea& 
 }  // namespace
 
 bool TDIB::ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const {
+  // Also cut to both images: beyond them a blit would read or write memory that is not theirs.
   const TRect from = PixelBounds();
   const TRect to = dest.DrawableRect();
   return ClipSpan(x, source.Left, source.Right, from.Left, from.Right, to.Left, to.Right) &&
@@ -61,6 +62,7 @@ bool TDIB::ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const {
 }
 
 void TDIB::CopyRectTo(TDIB& dest, int x, int y, TRect source) const {
+  // A compressed image holds runs, not pixels: copied as they stand they would come out as noise.
   if (image_->Compressed()) {
     TDIB expanded;
     expanded.SetImage(PlainImage());
@@ -123,6 +125,7 @@ void TDIB::CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) co
 
 void TDIB::CopyWithBorderTo(TDIB& dest, int x, int y, const TRect& source, const Margins& border,
                             bool replicate) const {
+  // Refused unless both fit their images and share a depth: else rows are read or written astray.
   if (!ShareTrueColorDepth(*this, dest) || RectIsEmpty(source) ||
       !RectContainsRect(PixelBounds(), source) ||
       std::min({border.Left, border.Top, border.Right, border.Bottom}) < 0) {
@@ -186,12 +189,14 @@ void TDIB::DrawAlphaTo(TDIB& dest, int x, int y, TRect source, int opacity) cons
   } else if (opacity > 0) {
     BlendPremulRowsOpacity(from, to, width, height, stride_, dest.stride_, opacity);
   } else {
+    // At most a full mix: beyond it the result would overshoot the source, away from the dest.
     LerpRows(from, to, width, height, stride_, dest.stride_, -std::max(opacity, -kFullAlpha));
   }
 }
 
 void TDIB::AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& dest, int x, int y,
                           TRect source, Composition operation, int alpha, int secondAlpha) const {
+  // Refused across depths, and also cut to the second source: else its rows are read astray.
   if (!ShareTrueColorDepth(*this, second) || !ShareTrueColorDepth(*this, dest)) return;
   const TPoint wanted{x, y};
   if (!ClipBlit(dest, x, y, source)) return;
@@ -207,11 +212,13 @@ void TDIB::AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& de
 }
 
 void TDIB::CopyRectToDC(HDC dc, int x, int y, TRect source) const {
+  // Cut to the image: the system would copy whatever it makes of the area beyond the bitmap.
   if (!ClipToImage(*this, x, y, source)) return;
   PlainImage()->CopyToDC(dc, x, y, source.Offset(origin_.X, origin_.Y), SRCCOPY);
 }
 
 void TDIB::AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha) {
+  // Cut to the image: the system refuses the whole blend of a rectangle that reaches beyond it.
   if (alpha == 0 || !ClipToImage(*this, x, y, source)) return;
   const ScopedClip keepClip(*this);
   MakeDIBSection();
