@@ -184,15 +184,22 @@ void TDIB::SavePNGToStream(TStream& stream, bool compress) {
   }
   const TDIB& source = converted.GetEmpty() ? *this : converted;
   GdiFlush();
-  const Bytes file =
-      EncodePng({source.FirstPixel(), source.stride_, width_, height_, source.BytesPerPixel()},
-                {static_cast<std::uint32_t>(Round(dpi_ * kInchesPerMeter)), compress});
+  const Bytes file = EncodePng(
+      {source.FirstPixel(), source.stride_, width_, height_, source.BytesPerPixel()},
+      {static_cast<std::uint32_t>(Round(std::max(dpi_, kBaseDPI) * kInchesPerMeter)), compress});
   stream.Write(file.data(), file.size());
 }
 
 void TDIB::LoadTGAFromFile(const std::wstring& fileName) {
-  const tidewell::Image tga = Decode(
-      DecodeTga, TFileStream(fileName, TFileStream::Mode::Read).ReadToEnd(), "TGA is invalid");
+  constexpr std::size_t kWidthAt = 12;
+  constexpr std::size_t kHeightAt = 14;
+  const Bytes file = TFileStream(fileName, TFileStream::Mode::Read).ReadToEnd();
+  const auto header = [&](std::size_t at) { return file[at] | file[at + 1] << 8; };
+  // A file of no width or height leaves the bitmap empty, as any size below 1 does.
+  if (file.size() > kHeightAt + 1 && (header(kWidthAt) == 0 || header(kHeightAt) == 0)) {
+    return Clear();
+  }
+  const tidewell::Image tga = Decode(DecodeTga, file, "TGA is invalid");
   ImageLayout layout = LayoutOf(tga);
   layout.Colors = ColorTable();  // the file has no colours for an 8-bit image
   SetImage(NewImageOf(layout, tga.Pixels, image_->Kind()));

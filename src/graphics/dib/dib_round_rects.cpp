@@ -51,9 +51,10 @@ void ForEachCorner(TDIB& bitmap, const TRect& rect, int radius, auto draw) {
 
 // The colour of row `y` in a gradient whose end colours lie one row outside the rectangle.
 TPixelColor ColorOfRow(const TRect& rect, TPixelColor top, TPixelColor bottom, int y) {
-  const double share = (y - rect.Top + 1.0) / std::max(rect.Height() + 1, 1);
+  const int rows = std::max(rect.Height() + 1, 1);
   const auto mix = [=](int from, int to) {
-    return std::clamp(Round(from + (to - from) * share), 0, 255);
+    return std::clamp(Round(from + static_cast<double>(to - from) * (y - rect.Top + 1) / rows), 0,
+                      255);
   };
   return TPixelColor::FromChannels(mix(top.Red(), bottom.Red()), mix(top.Green(), bottom.Green()),
                                    mix(top.Blue(), bottom.Blue()),

@@ -129,6 +129,18 @@ TEST(DibFiles, AFailedLoadKeepsTheOldImage) {
   EXPECT_EQ(bitmap.Image(), image);
 }
 
+TEST(DibFiles, ATgaOfNoWidthOrHeightLeavesTheBitmapEmpty) {
+  for (const int at : {12, 14}) {
+    Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0};
+    tga[at] = 0;
+    TFileStream(L"empty.tga", TFileStream::Mode::Create).Write(tga.data(), tga.size());
+    TDIB bitmap(3, 3, 24, Storage::MemoryOnly);
+    bitmap.LoadFromFile(L"empty.tga");
+    DeleteFileW(L"empty.tga");
+    EXPECT_TRUE(bitmap.GetEmpty()) << at;
+  }
+}
+
 TEST(DibFiles, DataThatEndsTooSoonIsAReadErrorButAShortFileHeaderIsInvalid) {
   TDIB bitmap;
   bitmap.LoadFromFile(Fixture("bmp/rgb24.bmp"));
