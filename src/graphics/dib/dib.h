@@ -142,7 +142,8 @@ class TDIB : public TGraphic {
 
   // Cuts a blit down to what this bitmap has and `dest` may take; false when nothing is left.
   bool ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const;
-  // Converts between depths, making the pixels opaque.
+  // Converts between depths: from 24 to 32 bits the copied pixels become opaque, and a palette or
+  // 16-bit source goes through the system, past the clip of a section, with the system's alpha.
   void CopyRectTo(TDIB& dest, int x, int y, TRect source) const;
   void CopyBoundsTo(TDIB& dest, int x, int y, const TBounds& source) const;
   void CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) const;

@@ -151,6 +151,7 @@ void TDIB::CopyWithBorderTo(TDIB& dest, int x, int y, const TRect& source, const
 }
 
 void TDIB::BlendRectTo(TDIB& dest, int x, int y, TRect source, int alpha) {
+  // Nothing below 0 either: a negative alpha would wrap round to a strong byte alpha.
   if (alpha <= 0) return;
   if (ShareTrueColorDepth(*this, dest)) {
     if (!ClipBlit(dest, x, y, source)) return;

@@ -88,8 +88,7 @@ void TDIB::FillRectAlpha(TRect rect, TPixelColor color, int alpha) {
 void TDIB::FillRectF(const TRectF& rect, TPixelColor color, int alpha, CoverageCurve curve) {
   const auto fixed = [](float edge) { return RoundDown(edge * 256.0); };
   const TRect fine{fixed(rect.Left), fixed(rect.Top), fixed(rect.Right), fixed(rect.Bottom)};
-  // Left out when empty or inverted: at zero width the left and right coverages wrap to a full
-  // column.
+  // Nothing when empty or inverted: at zero width the edge coverages would wrap to a full column.
   if (alpha <= 0 || RectIsEmpty(fine)) return;
   const auto columns = EdgePixels(fine.Left, fine.Right);
   const auto rows = EdgePixels(fine.Top, fine.Bottom);

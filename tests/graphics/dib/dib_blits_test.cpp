@@ -68,7 +68,7 @@ TEST(DibBlit, DrawAlphaToComposesOrMixesByTheSignOfTheOpacity) {
                {128, 0xD5B59595},
                {0, 0xC8C8C8C8},
                {-128, 0xA4846464},
-               {-999, 0x80400000}};
+               {-999, 0x80400000}};  // at most a full mix, which would otherwise overshoot
   for (const auto [opacity, expected] : cases) {
     const auto dest = BitmapOf(1, {0xC8C8C8C8});
     BitmapOf(1, {0x80400000})->DrawAlphaTo(*dest, 0, 0, {0, 0, 1, 1}, opacity);

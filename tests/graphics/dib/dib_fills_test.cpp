@@ -97,6 +97,7 @@ TEST(DibFill, FractionalEdgesCoverInPart) {
             (Pixels{62, 126, 62, 126, 255, 127, 30, 63, 31}));
   EXPECT_EQ(fill(2, 1, {-1, -1, 1.25, 2}, CoverageCurve::Heaviest), (Pixels{255, 127}));
   EXPECT_EQ(fill(2, 1, {0.25, -1, 0.75, 2}, CoverageCurve::Linear), (Pixels{126, 0}));
+  // Of no width: the edge coverages would wrap round to a full column.
   EXPECT_EQ(fill(2, 1, {0.5, -1, 0.5, 2}, CoverageCurve::Linear), (Pixels{0, 0}));
 }
 
