@@ -82,7 +82,8 @@ void TDIB::CopyRectTo(TDIB& dest, int x, int y, TRect source) const {
   if (dest.bitCount_ == bitCount_ && (bitCount_ == 8 || bitCount_ == 16)) {
     return CopyBytesTo(dest, x, y, source, IPP_NONTEMPORAL_STORE);
   }
-  // A memory-only destination has no device context, and the copy would be lost without a word.
+  // Converted here: a memory-only destination has no device context, so the copy would be lost
+  // without a word, and a byte copy into another depth would run past the destination's rows.
   if (bitCount_ < 24 || dest.bitCount_ < 24) return CopyConvertedTo(dest, x, y, source);
 
   const TIppFunctionTable& ipp = IppFunctionTable;
@@ -115,6 +116,7 @@ void TDIB::CopyBoundsTo(TDIB& dest, int x, int y, const TBounds& source) const {
 }
 
 void TDIB::CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) const {
+  // Refused across depths and below 8 bits: the bytes of a row would not be the other's pixels.
   if (dest.bitCount_ != bitCount_ || bitCount_ < 8 || !ClipBlit(dest, x, y, source)) return;
   const IppArea from(*this, source);
   const IppArea to(dest, Placed(source, x, y));
