@@ -248,7 +248,8 @@ class TDIB : public TGraphic {
 
   void FillRoundRect(const TRect& rect, int radius, TPixelColor color, int alpha,
                      Flags<RoundCorner> corners = kAllCorners);
-  // Each round corner is of one colour, which suits small radii and gentle gradients.
+  // Each round corner is of one colour, which suits small radii and gentle gradients. The centre,
+  // where the full-height column and the full-width band cross, is filled twice.
   void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor top, TPixelColor bottom,
                              int alpha, Flags<RoundCorner> corners = kAllCorners);
   void FrameRoundRect(const TRect& rect, int radius, int thickness, TPixelColor color, int alpha,
