@@ -107,9 +107,13 @@ void TDIB::SaveToFile(const std::wstring& fileName) {
 
 void TDIB::LoadFromStream(TStream& stream) {
   if (AtEnd(stream)) return;
-  if (stream.Size() - stream.Position() < sizeof(BITMAPFILEHEADER)) {
+  const std::size_t start = stream.Position();
+  BITMAPFILEHEADER header{};
+  if (stream.Read(&header, sizeof header) < sizeof header || header.bfType != kBmpSignature) {
     throw EInvalidGraphic("DIB is invalid");
   }
+  if (AtEnd(stream)) return ReadDIBData(stream);  // a file header alone: an empty bitmap
+  stream.SetPosition(start);
   ReadBmp(*this, stream, DecodeBmp);
 }
 

@@ -159,6 +159,11 @@ TEST(DibFiles, DataThatEndsTooSoonIsAReadErrorButAShortFileHeaderIsInvalid) {
   TMemoryStream shortFileHeader(full.Bytes().first(13));
   EXPECT_THROW(bitmap.LoadFromStream(shortFileHeader), EInvalidGraphic);
   EXPECT_EQ(bitmap.Image(), image);
+
+  // A file header with nothing after it is read as an empty bitmap.
+  TMemoryStream fileHeaderAlone(full.Bytes().first(14));
+  bitmap.LoadFromStream(fileHeaderAlone);
+  EXPECT_TRUE(bitmap.GetEmpty());
 }
 
 }  // namespace
