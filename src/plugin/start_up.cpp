@@ -18,6 +18,7 @@
 #include "core/ipp/ipp_library.h"
 #include "editor/synth_res_module.h"
 #include "graphics/dib/bitmap_setup.h"
+#include "graphics/dib/coverage_curves.h"
 #include "graphics/dib/pixel_kernels.h"
 #include "graphics/dib/renderer_factory.h"
 #include "graphics/env/auto_repeat.h"
@@ -65,6 +66,7 @@ constexpr Step kSteps[] = {
     // Graphics
     {InitWindowsHelpers},
     {InitBitmaps, DoneBitmaps},
+    {BuildCoverageCurves},
     {InitDispMetrics, FreeDispMetrics},
     {ReadHighVisibility},
     {StartTouchEngine, StopTouchEngine},

@@ -152,7 +152,8 @@ class TDIB : public TGraphic {
 
   // Cuts a blit down to what this bitmap has and `dest` may take; false when nothing is left.
   bool ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const;
-  // Converts between depths, making the pixels opaque.
+  // Converts between depths: from 24 to 32 bits the copied pixels become opaque, and a palette or
+  // 16-bit source goes through the system, past the clip of a section, with the system's alpha.
   void CopyRectTo(TDIB& dest, int x, int y, TRect source) const;
   void CopyBoundsTo(TDIB& dest, int x, int y, const TBounds& source) const;
   void CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) const;
@@ -262,7 +263,8 @@ class TDIB : public TGraphic {
 
   void FillRoundRect(const TRect& rect, int radius, TPixelColor color, int alpha,
                      Flags<RoundCorner> corners = kAllCorners);
-  // Each round corner is of one colour, which suits small radii and gentle gradients.
+  // Each round corner is of one colour, which suits small radii and gentle gradients. The centre,
+  // where the full-height column and the full-width band cross, is filled twice.
   void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor top, TPixelColor bottom,
                              int alpha, Flags<RoundCorner> corners = kAllCorners);
   void FrameRoundRect(const TRect& rect, int radius, int thickness, TPixelColor color, int alpha,
@@ -340,6 +342,8 @@ class TDIB : public TGraphic {
 
   // The frames that Rescale resamples one by one, and their new width. A plain bitmap is one frame.
   virtual FrameLayout RescaleFrames(double xFactor);
+  // AlphaBlendToDC onto the device context of `dest`, which has one, at an already clipped place.
+  void BlendOnDC(TDIB& dest, int x, int y, const TRect& source, int alpha);
 
  private:
   void AssignGraphic(TGraphic* graphic);

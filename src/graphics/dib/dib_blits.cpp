@@ -54,6 +54,7 @@ void Compose(int bitCount, const IppArea& first, int firstAlpha, const IppArea& 
 }  // namespace
 
 bool TDIB::ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const {
+  // Also cut to both images: beyond them a blit would read or write memory that is not theirs.
   const TRect from = PixelBounds();
   const TRect to = dest.DrawableRect();
   return ClipSpan(x, source.Left, source.Right, from.Left, from.Right, to.Left, to.Right) &&
@@ -61,16 +62,28 @@ bool TDIB::ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const {
 }
 
 void TDIB::CopyRectTo(TDIB& dest, int x, int y, TRect source) const {
+  // A compressed image holds runs, not pixels: copied as they stand they would come out as noise.
   if (image_->Compressed()) {
     TDIB expanded;
     expanded.SetImage(PlainImage());
     expanded.OffsetOrigin(origin_.X, origin_.Y);
     return expanded.CopyRectTo(dest, x, y, source);
   }
+  // The system converts a palette or 16-bit source through its colours, straight to the
+  // destination's device context and so past its clip.
+  if (bitCount_ < 24 && dest.bitCount_ >= 24 && dest.GetDC()) {
+    // The device context knows nothing of the origin: without it the copy would land off by it.
+    const TPoint at = LogicalPoint(dest.GetDC(), TPoint{x, y} + dest.origin_);
+    CopyRectToDC(dest.GetDC(), at.X, at.Y, source);
+    GdiFlush();
+    return;
+  }
   if (!ClipBlit(dest, x, y, source)) return;
   if (dest.bitCount_ == bitCount_ && (bitCount_ == 8 || bitCount_ == 16)) {
     return CopyBytesTo(dest, x, y, source, IPP_NONTEMPORAL_STORE);
   }
+  // Converted here: a memory-only destination has no device context, so the copy would be lost
+  // without a word, and a byte copy into another depth would run past the destination's rows.
   if (bitCount_ < 24 || dest.bitCount_ < 24) return CopyConvertedTo(dest, x, y, source);
 
   const TIppFunctionTable& ipp = IppFunctionTable;
@@ -103,6 +116,7 @@ void TDIB::CopyBoundsTo(TDIB& dest, int x, int y, const TBounds& source) const {
 }
 
 void TDIB::CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) const {
+  // Refused across depths and below 8 bits: the bytes of a row would not be the other's pixels.
   if (dest.bitCount_ != bitCount_ || bitCount_ < 8 || !ClipBlit(dest, x, y, source)) return;
   const IppArea from(*this, source);
   const IppArea to(dest, Placed(source, x, y));
@@ -113,6 +127,7 @@ void TDIB::CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) co
 
 void TDIB::CopyWithBorderTo(TDIB& dest, int x, int y, const TRect& source, const Margins& border,
                             bool replicate) const {
+  // Refused unless both fit their images and share a depth: else rows are read or written astray.
   if (!ShareTrueColorDepth(*this, dest) || RectIsEmpty(source) ||
       !RectContainsRect(PixelBounds(), source) ||
       std::min({border.Left, border.Top, border.Right, border.Bottom}) < 0) {
@@ -138,6 +153,7 @@ void TDIB::CopyWithBorderTo(TDIB& dest, int x, int y, const TRect& source, const
 }
 
 void TDIB::BlendRectTo(TDIB& dest, int x, int y, TRect source, int alpha) {
+  // Nothing below 0 either: a negative alpha would wrap round to a strong byte alpha.
   if (alpha <= 0) return;
   if (ShareTrueColorDepth(*this, dest)) {
     if (!ClipBlit(dest, x, y, source)) return;
@@ -145,14 +161,20 @@ void TDIB::BlendRectTo(TDIB& dest, int x, int y, TRect source, int alpha) {
     return Compose(bitCount_, {*this, source}, std::min(alpha, kMaxByteAlpha), to, kMaxByteAlpha,
                    to, ippAlphaOver);
   }
-  // GDI converts between depths. It needs sections, and a new image would reset the clips.
+  // The system converts between depths, on both canvases' device contexts. Drawing on the DC does
+  // not make the destination's pixels private: the blend shows in every bitmap that shares them.
   {
     const ScopedClip ownClip(*this);
     const ScopedClip destClip(dest);
-    MakeDIBSection();
-    dest.MakeUnique(Storage::Section);
+    GetCanvas();
+    dest.GetCanvas();
   }
-  if (!dest.GetDC() || !ClipBlit(dest, x, y, source)) return;
+  if (!ClipBlit(dest, x, y, source)) return;
+  BlendOnDC(dest, x, y, source, alpha);
+}
+
+void TDIB::BlendOnDC(TDIB& dest, int x, int y, const TRect& source, int alpha) {
+  // The device context knows nothing of the origin: without it the blend would land off by it.
   const TPoint at = LogicalPoint(dest.GetDC(), TPoint{x, y} + dest.origin_);
   AlphaBlendToDC(dest.GetDC(), at.X, at.Y, source, alpha);
   GdiFlush();
@@ -170,12 +192,14 @@ void TDIB::DrawAlphaTo(TDIB& dest, int x, int y, TRect source, int opacity) cons
   } else if (opacity > 0) {
     BlendPremulRowsOpacity(from, to, width, height, stride_, dest.stride_, opacity);
   } else {
+    // At most a full mix: beyond it the result would overshoot the source, away from the dest.
     LerpRows(from, to, width, height, stride_, dest.stride_, -std::max(opacity, -kFullAlpha));
   }
 }
 
 void TDIB::AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& dest, int x, int y,
                           TRect source, Composition operation, int alpha, int secondAlpha) const {
+  // Refused across depths, and also cut to the second source: else its rows are read astray.
   if (!ShareTrueColorDepth(*this, second) || !ShareTrueColorDepth(*this, dest)) return;
   const TPoint wanted{x, y};
   if (!ClipBlit(dest, x, y, source)) return;
@@ -191,11 +215,13 @@ void TDIB::AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& de
 }
 
 void TDIB::CopyRectToDC(HDC dc, int x, int y, TRect source) const {
+  // Cut to the image: the system would copy whatever it makes of the area beyond the bitmap.
   if (!ClipToImage(*this, x, y, source)) return;
   PlainImage()->CopyToDC(dc, x, y, source.Offset(origin_.X, origin_.Y), SRCCOPY);
 }
 
 void TDIB::AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha) {
+  // Cut to the image: the system refuses the whole blend of a rectangle that reaches beyond it.
   if (alpha == 0 || !ClipToImage(*this, x, y, source)) return;
   const ScopedClip keepClip(*this);
   MakeDIBSection();

@@ -33,10 +33,16 @@ class TGlobalMemoryStream {
   std::uint8_t* data_;
 };
 
+// Data of the wrong kind is an invalid graphic. With `readError`, data that ends too soon is a
+// failed read instead, as a short file or stream reports it.
 template <class Decoded>
-Decoded Decode(Decoded (*decoder)(ByteView), ByteView data, const char* error) {
+Decoded Decode(Decoded (*decoder)(ByteView), ByteView data, const char* error,
+               bool readError = true) {
   try {
     return decoder(data);
+  } catch (const CutOffImage&) {
+    if (readError) throw EInOutError("Read beyond end of file");
+    throw EInvalidGraphic(error);
   } catch (const InvalidImage&) {
     throw EInvalidGraphic(error);
   }
@@ -108,7 +114,15 @@ void TDIB::SaveToFile(const std::wstring& fileName) {
 }
 
 void TDIB::LoadFromStream(TStream& stream) {
-  if (!AtEnd(stream)) ReadBmp(*this, stream, DecodeBmp);
+  if (AtEnd(stream)) return;
+  const std::size_t start = stream.Position();
+  BITMAPFILEHEADER header{};
+  if (stream.Read(&header, sizeof header) < sizeof header || header.bfType != kBmpSignature) {
+    throw EInvalidGraphic("DIB is invalid");
+  }
+  if (AtEnd(stream)) return ReadDIBData(stream);  // a file header alone: an empty bitmap
+  stream.SetPosition(start);
+  ReadBmp(*this, stream, DecodeBmp);
 }
 
 void TDIB::ReadDIBData(TStream& stream) {
@@ -153,7 +167,7 @@ void TDIB::LoadPNGFromFile(const std::wstring& fileName) {
 }
 
 void TDIB::LoadPNGFromStream(TStream& stream) {
-  const DecodedPng png = Decode(DecodePng, stream.ReadToEnd(), "PNG is invalid");
+  const DecodedPng png = Decode(DecodePng, stream.ReadToEnd(), "PNG is invalid", false);
   const auto take = [this](const tidewell::Image& image) {
     SetImage(NewImageOf(LayoutOf(image), image.Pixels, Storage::MemoryOnly));
   };
@@ -183,15 +197,22 @@ void TDIB::SavePNGToStream(TStream& stream, bool compress) {
   }
   const TDIB& source = converted.GetEmpty() ? *this : converted;
   GdiFlush();
-  const Bytes file =
-      EncodePng({source.FirstPixel(), source.stride_, width_, height_, source.BytesPerPixel()},
-                {static_cast<std::uint32_t>(Round(dpi_ * kInchesPerMeter)), compress});
+  const Bytes file = EncodePng(
+      {source.FirstPixel(), source.stride_, width_, height_, source.BytesPerPixel()},
+      {static_cast<std::uint32_t>(Round(std::max(dpi_, kBaseDPI) * kInchesPerMeter)), compress});
   stream.Write(file.data(), file.size());
 }
 
 void TDIB::LoadTGAFromFile(const std::wstring& fileName) {
-  const tidewell::Image tga = Decode(
-      DecodeTga, TFileStream(fileName, TFileStream::Mode::Read).ReadToEnd(), "TGA is invalid");
+  constexpr std::size_t kWidthAt = 12;
+  constexpr std::size_t kHeightAt = 14;
+  const Bytes file = TFileStream(fileName, TFileStream::Mode::Read).ReadToEnd();
+  const auto header = [&](std::size_t at) { return file[at] | file[at + 1] << 8; };
+  // A file of no width or height leaves the bitmap empty, as any size below 1 does.
+  if (file.size() > kHeightAt + 1 && (header(kWidthAt) == 0 || header(kHeightAt) == 0)) {
+    return Clear();
+  }
+  const tidewell::Image tga = Decode(DecodeTga, file, "TGA is invalid");
   ImageLayout layout = LayoutOf(tga);
   layout.Colors = ColorTable();  // the file has no colours for an 8-bit image
   SetImage(NewImageOf(layout, tga.Pixels, image_->Kind()));

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/base/color.h"
 #include "core/base/rounding.h"
+#include "graphics/dib/coverage_curves.h"
 #include "graphics/dib/ipp_area.h"
 #include "graphics/dib/pixel_kernels.h"
 
@@ -48,13 +48,6 @@ void AddOrSubtractColor(TDIB& bitmap, const TRect& rect, TPixelColor color) {
   apply(BytesOf(color).data(), area.First, area.Step, area.Size, 0);
 }
 
-// The alpha, 0..256, of an edge pixel that is covered by `coverage` 256ths.
-int AlphaOfCoverage(CoverageCurve curve, int coverage) {
-  constexpr std::array kExponents{1.0, 5.0 / 6, 2.0 / 3, 0.5};
-  const double share = static_cast<double>(coverage) / kFullAlpha;
-  return Round(kFullAlpha * std::pow(share, kExponents[static_cast<int>(curve)]));
-}
-
 // A column or row of pixels that an edge cuts through.
 struct EdgePixel {
   int At;
@@ -95,12 +88,12 @@ void TDIB::FillRectAlpha(TRect rect, TPixelColor color, int alpha) {
 void TDIB::FillRectF(const TRectF& rect, TPixelColor color, int alpha, CoverageCurve curve) {
   const auto fixed = [](float edge) { return RoundDown(edge * 256.0); };
   const TRect fine{fixed(rect.Left), fixed(rect.Top), fixed(rect.Right), fixed(rect.Bottom)};
-  // An empty or inverted rectangle would otherwise still cover the pixels that its edges cut.
+  // Nothing when empty or inverted: at zero width the edge coverages would wrap to a full column.
   if (alpha <= 0 || RectIsEmpty(fine)) return;
   const auto columns = EdgePixels(fine.Left, fine.Right);
   const auto rows = EdgePixels(fine.Top, fine.Bottom);
   const auto edgeAlpha = [&](int coverage) {
-    return AlphaOfCoverage(curve, coverage) * alpha >> 8;
+    return CoverageCurveTable(curve)[coverage] * alpha >> 8;
   };
 
   const TRect inner{columns[0].At + 1, rows[0].At + 1, columns[1].At, rows[1].At};
@@ -128,7 +121,6 @@ void TDIB::FrameRect(const TRect& rect, TPixelColor color, int alpha, int thickn
 }
 
 void TDIB::FrameRect3D(const TRect& rect, TPixelColor light, TPixelColor dark, int alpha) {
-  if (RectIsEmpty(rect)) return;
   const auto [left, top, right, bottom] = rect;
   FillRectAlpha({left, top, right - 1, top + 1}, light, alpha);
   FillRectAlpha({left, top + 1, left + 1, bottom - 1}, light, alpha);

@@ -7,7 +7,8 @@
 namespace tidewell {
 namespace {
 
-// Cuts `rect` down to the image, whatever the clip; false when nothing is left.
+// Cuts `rect` down to the image, whatever the clip; false when nothing is left. A rectangle beyond
+// the image would have these operations write memory that is not the bitmap's.
 bool IntersectWithImage(const TDIB& bitmap, TRect& rect) {
   IntersectRectInPlace(rect, bitmap.PixelBounds());
   return !RectIsEmpty(rect);
@@ -44,6 +45,7 @@ void TDIB::SetAlphaOpaque(TRect rect) {
 void TDIB::MultiplyOpacity(TRect rect, float factor) {
   if (bitCount_ < 24 || !IntersectWithClip(rect)) return;
   const auto scale = bitCount_ == 32 ? ScaleRectPixels32 : ScaleRectPixels24;
+  // Not below 0: a negative factor would turn the bytes into garbage.
   scale(*this, rect, std::max(Round(factor * kFullAlpha), 0));
 }
 
@@ -69,6 +71,7 @@ void TDIB::UnpremultiplyAlpha(TRect rect) {
 
 void TDIB::BoxBlur(TRect rect, TPoint maskSize, TPoint anchor) {
   if (bitCount_ < 24 || !IntersectWithImage(*this, rect)) return;
+  // An anchor outside the mask would have the filter read rows outside the image.
   if (!RectContainsPoint({0, 0, maskSize.X, maskSize.Y}, anchor)) return;
   const TRect image = ImageRect();
   if (image.Right < rect.Left + 2 * anchor.X + maskSize.X ||

@@ -18,7 +18,7 @@ struct Corner {
   // The part of a ring that reaches `thickness` inward from the outline.
   void DrawArc(TDIB& bitmap, int thickness, TPixelColor color, int alpha) const {
     const int outerRadius = Block.Width() + 1;
-    bitmap.DrawRingAA(Center.X, Center.Y, std::max(outerRadius - thickness, 0), outerRadius, color,
+    bitmap.DrawRingAA(Center.X, Center.Y, outerRadius - thickness, outerRadius, color,
                       static_cast<float>(alpha) / kFullAlpha);
   }
   void DrawQuarterDisc(TDIB& bitmap, TPixelColor color, int alpha) const {
@@ -51,9 +51,10 @@ void ForEachCorner(TDIB& bitmap, const TRect& rect, int radius, auto draw) {
 
 // The colour of row `y` in a gradient whose end colours lie one row outside the rectangle.
 TPixelColor ColorOfRow(const TRect& rect, TPixelColor top, TPixelColor bottom, int y) {
-  const double share = (y - rect.Top + 1.0) / std::max(rect.Height() + 1, 1);
+  const int rows = std::max(rect.Height() + 1, 1);
   const auto mix = [=](int from, int to) {
-    return std::clamp(Round(from + (to - from) * share), 0, 255);
+    return std::clamp(Round(from + static_cast<double>(to - from) * (y - rect.Top + 1) / rows), 0,
+                      255);
   };
   return TPixelColor::FromChannels(mix(top.Red(), bottom.Red()), mix(top.Green(), bottom.Green()),
                                    mix(top.Blue(), bottom.Blue()),
@@ -86,12 +87,8 @@ void TDIB::FillRoundRectGradient(const TRect& rect, int radius, TPixelColor top,
     FillGradientRect(area, from, to, alpha, GradientFlag::EndsOutside);
   };
 
-  // Only the ends of the full-height gradient, so that a translucent middle is not covered twice.
-  const TRect column{inner.Left, rect.Top, inner.Right, rect.Bottom};
-  for (const int endTop : {rect.Top, inner.Bottom}) {
-    const ScopedClip clip(*this, {column.Left, endTop, column.Right, endTop + radius});
-    fill(column, top, bottom);
-  }
+  // The full-height column, then the full-width band: a translucent centre is covered twice.
+  fill({inner.Left, rect.Top, inner.Right, rect.Bottom}, top, bottom);
   fill({rect.Left, inner.Top, rect.Right, inner.Bottom}, upper, lower);
 
   ForEachCorner(*this, rect, radius, [&](const Corner& corner) {
@@ -111,15 +108,24 @@ void TDIB::FrameRoundRect(const TRect& rect, int radius, int thickness, TPixelCo
   if (shorterSide <= 1) return FillRectAlpha(rect, color, alpha);
   radius = FittingRadius(rect, radius);
 
-  // A square frame everywhere but in the corner blocks.
-  const TRect inner = rect.Inflated(-radius, -radius);
-  for (const TRect& band : {TRect{inner.Left, rect.Top, inner.Right, inner.Top},
-                            TRect{rect.Left, inner.Top, rect.Right, inner.Bottom},
-                            TRect{inner.Left, inner.Bottom, inner.Right, rect.Bottom}}) {
-    if (const ScopedClip clip(*this, band); clip) FrameRect(rect, color, alpha, thickness);
-  }
+  // The straight strips. A frame thicker than the radius also fills the rows between the corners;
+  // where strips meet in a thick frame, a translucent colour is blended twice.
+  const auto [left, top, right, bottom] = rect;
+  const int wider = std::max(radius, thickness);
+  const int narrower = std::min(radius, thickness);
+  const auto strip = [&](const TRect& area) { FillRectAlpha(area, color, alpha); };
+  strip({left, top + wider, std::min(right, left + thickness), bottom - wider});
+  strip({std::max(right - thickness, left), top + wider, right, bottom - wider});
+  strip({left + radius, top, right - radius, std::min(bottom, top + narrower)});
+  if (radius < thickness) strip({left, top + narrower, right, std::min(bottom, top + thickness)});
+  strip({left + radius, std::max(top, bottom - narrower), right - radius, bottom});
+  if (radius < thickness)
+    strip({left, std::max(top, bottom - thickness), right, bottom - narrower});
+  if (radius == 0) return;
+
   ForEachCorner(*this, rect, radius, [&](const Corner& corner) {
     if (corners.Has(corner.Which)) return corner.DrawArc(*this, thickness, color, alpha);
+    // The block's two outer strips: a frame no thicker than the block keeps the far sides out.
     FrameRect(rect, color, alpha, std::min(thickness, radius));
   });
 }

@@ -56,10 +56,15 @@ void AddAnnulus(ShapePlotter& plotter, const TDIB& bitmap, const Annulus& ring, 
     };
     const double outer = halfChord(ring.Radius) + 0.5;
     const double inner = halfChord(ring.Hole) - 0.5;
-    const int holeLeft = std::min(middle, column(ring.X - inner + 1));
+    // Each segment ends at a rounded position plus one: rounding after adding the one would move
+    // halves to the other even neighbour.
+    const auto pastColumn = [&](double x) {
+      return RoundWithin(x, box.Left - 1, box.Right - 1) + 1;
+    };
+    const int holeLeft = std::min(middle, pastColumn(ring.X - inner));
     const int holeRight = std::max(middle, column(ring.X + inner));
     const int left = column(ring.X - outer);
-    const int right = column(ring.X + outer + 1);
+    const int right = pastColumn(ring.X + outer);
     if (holeLeft == holeRight) {
       plotter.AddRun(y, left, right);
     } else {
@@ -107,7 +112,7 @@ Samples AngularWave(const PixelOffsets& offsets, const RingSegments& segments) {
   const Samples tangent = offsets.X * inverseY;
   if (segments.Style.Has(SegmentFlag::Sideways)) return Atan(Squared(tangent)) * (2 / kPi);
 
-  // Whole turns keep the phase positive, where the triangle stays within 0..1.
+  // Whole turns keep the phase positive: below 0 the triangle would climb above 1, too bright.
   float start = segments.StartAngle + 1.5f * kPi;
   if (start < 0) start = std::fmod(start, 2 * kPi) + 2 * kPi;
   Samples wave = Atan(tangent);
@@ -287,6 +292,7 @@ void TDIB::DrawRadialShade(float centerX, float centerY, float innerRadius, floa
 void TDIB::FillEllipseHighlight(TRect rect, float centerX, float centerY, float radius,
                                 float aspect, TPixelColor color, float opacity) {
   if (bitCount_ != 32 || radius == 0 || aspect == 0) return;
+  // Cut to the image: a rectangle beyond it would be written outside the bitmap's memory.
   rect = Intersection(rect, PixelBounds());
   constexpr float kUnit = 64;  // the row kernel's factors count in 64ths of 256ths
   const float rise = opacity * kFullAlpha * kUnit;

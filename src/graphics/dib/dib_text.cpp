@@ -12,6 +12,7 @@ TRectD TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const T
     IntersectRectInPlace(area, RoundedRect(rect));
     if (RectIsEmpty(area)) return writesBack ? TRectD{} : rect;
   }
+  // Only 32 bits are drawn on: the font writes whole 32-bit pixels, past the end of narrower rows.
   if (opacity <= 0 || bitCount_ != 32 || RectIsEmpty(area)) {
     if (!writesBack) return rect;
     flags.Set(TextFlags::MeasureOnly);

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/base/rounding.h"
+#include "graphics/dib/dib_scopes.h"
 
 namespace tidewell {
+
+constexpr int kOpaqueByte = 255;
 
 void TDIBmp::CreateSized(int width, int height, int bitCount, Storage storage) {
   TDIB::CreateSized(width, height, bitCount, storage);
@@ -42,9 +45,11 @@ void TDIBmp::DrawTo(TDIB& dest, int x, int y, TRect source) {
   } else if (dest.BitCount() == 32) {
     DrawAlphaTo(dest, x, y, source, kFullAlpha);
   } else {
-    // Blended by the system like AlphaBlendToDC, but placed at the destination's origin, of which
-    // its device context alone knows nothing.
-    BlendRectTo(dest, x, y, source, kFullAlpha);
+    {
+      const ScopedClip destClip(dest);  // a section made from memory-only pixels has a new image
+      dest.GetCanvas();
+    }
+    if (ClipBlit(dest, x, y, source)) BlendOnDC(dest, x, y, source, kOpaqueByte);
   }
 }
 

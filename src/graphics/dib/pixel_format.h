@@ -29,7 +29,8 @@ constexpr std::uint32_t ShiftLeft(std::uint32_t value, int by) {
 }
 
 // Repeats the top `bits` of a byte through the rest of it, so that the highest level becomes 255.
-// A single shift by the lost bits would lay the value over itself and bunch the levels unevenly.
+// One "or" with the byte shifted by its loss overlaps its own bits: 5-bit level 17 would decode
+// brighter than 18, and 16 and 18 would both come back as 18.
 constexpr unsigned RepeatHighBits(unsigned byte, int bits) {
   for (; bits > 0 && bits < 8; bits *= 2) byte |= byte >> bits;
   return byte;

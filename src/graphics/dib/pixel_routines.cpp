@@ -45,6 +45,7 @@ void Set(std::uint8_t* pixel, TPixelColor color) {
 
 template <int Bytes, TDIBPixelMode Mode>
 void Blend(std::uint8_t* pixel, TPixelColor color, int alpha) {
+  // Limited to 0..256: beyond, a blend would overshoot the colour and the 16-bit products overflow.
   alpha = std::clamp(alpha, 0, kFullAlpha);
   __m128i sum = Times(Packed(color), alpha);
   if constexpr (Mode == TDIBPixelMode::Normal) {

@@ -62,6 +62,7 @@ ChannelMasks ReadMasks(ByteReader& reader, int bitCount) {
     const std::uint32_t mask = reader.LittleEndian(4);
     const int width = static_cast<int>(std::bit_width(mask));
     const bool oneRun = mask != 0 && width - std::countr_zero(mask) == std::popcount(mask);
+    // Refused: scattered, overlapping or too wide masks would read colours the pixels do not hold.
     if (!oneRun || width > bitCount || (mask & taken)) throw InvalidImage("impossible masks");
     taken |= mask;
     return mask;
@@ -121,6 +122,7 @@ Image WithPlainMasks(const Image& image) {
 // gap after the colours and all the pixels still fit.
 DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
   const Header header = ReadHeader(reader);
+  // Refused: runs of another depth would be expanded into pixels of the wrong size.
   if (!MethodSuitsDepth(header)) throw InvalidImage("unknown compression");
   Image image = Image::Shaped(header.Width, std::abs(header.Height), header.BitCount);
   if (header.Method == Compression::BitFields) image.Masks = ReadMasks(reader, header.BitCount);
@@ -129,6 +131,7 @@ DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
   const bool compressed = header.Method == Compression::Rle8 || header.Method == Compression::Rle4;
   const std::size_t dataBytes = compressed ? header.CompressedBytes : image.ByteCount();
   const std::size_t gap = pixelsAt - std::min(pixelsAt, reader.Position());
+  // Followed over a gap: read straight on, the gap's bytes would come out as the first pixels.
   if (gap + dataBytes <= reader.Remaining()) reader.Skip(gap);
 
   if (compressed) {
@@ -137,6 +140,7 @@ DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
     image.Pixels.assign(runs.begin(), runs.end());
   } else {
     reader.ReadRows(image, image.Stride(), header.Height < 0);
+    // Unpacked to 32 bits: a bitmap keeps only each channel's width, and would misplace such masks.
     if (!HasPlainMasks(image)) image = WithPlainMasks(image);
   }
   return {std::move(image), compressed, reader.Position()};

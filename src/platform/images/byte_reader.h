@@ -6,8 +6,8 @@
 
 namespace tidewell {
 
-// Walks through untrusted bytes. Reading past the end throws, so a decoder needs no checks of its
-// own for data that was cut off.
+// Walks through untrusted bytes. Reading past the end throws CutOffImage, so a decoder needs no
+// checks of its own for data that was cut off.
 class ByteReader {
  public:
   explicit ByteReader(ByteView data) : data_(data) {}
@@ -16,7 +16,7 @@ class ByteReader {
   std::size_t Remaining() const { return data_.size() - position_; }
 
   ByteView Take(std::size_t count) {
-    if (count > Remaining()) throw InvalidImage("the data is cut off");
+    if (count > Remaining()) throw CutOffImage();
     position_ += count;
     return data_.subspan(position_ - count, count);
   }

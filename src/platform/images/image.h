@@ -20,6 +20,12 @@ class InvalidImage : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The data ends before the image does: for a file, a read that failed rather than a wrong kind.
+class CutOffImage : public InvalidImage {
+ public:
+  CutOffImage() : InvalidImage("the data is cut off") {}
+};
+
 // Where the channels sit in a pixel of 16 bits or more.
 struct ChannelMasks {
   std::uint32_t Red = 0xFF0000;

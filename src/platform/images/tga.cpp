@@ -11,6 +11,7 @@ Image DecodeTga(ByteView file) {
   ByteReader reader(file);
   const std::size_t idBytes = reader.Byte();
   const bool hasColorMap = reader.Byte() != 0;
+  // Any other kind would load as a blank image of its size, without a word that nothing was read.
   if (reader.Byte() != kTrueColor) throw InvalidImage("not an uncompressed true-colour image");
   reader.Skip(2);  // first index of the colour map
   const std::size_t mapEntries = reader.LittleEndian(2);
@@ -20,8 +21,7 @@ Image DecodeTga(ByteView file) {
   const std::uint32_t height = reader.LittleEndian(2);
   const int depth = reader.Byte();
   const bool topDown = (reader.Byte() & kTopDown) != 0;
-  // The pixels follow the image's name and any colour map, and the descriptor says which row comes
-  // first: other writers use both, and a reader that took neither would shift or flip the image.
+  // Skipped and honoured: else the name and colour map are read as pixels, and top-down files flip.
   reader.Skip(idBytes + (hasColorMap ? mapEntries * mapEntryBytes : 0));
 
   if (depth < 8) throw InvalidImage("unknown bit count");

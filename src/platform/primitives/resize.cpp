@@ -37,6 +37,11 @@ struct Taps {
   std::span<float> Weights;
 };
 
+// The factors are ratios of rounded sizes, so an edge meant to lie on a pixel boundary can miss it
+// by a few units in the last place and would take in a whole pixel more. A millionth of a pixel is
+// far above that error, and far below 1/256, the least share of a pixel that 8 bits can show.
+constexpr double kEdgeSlack = 1e-6;
+
 // How one direction of the source maps onto the destination.
 struct Axis {
   Range Source;
@@ -44,27 +49,29 @@ struct Axis {
   double Shift;
   int Filter;
 
-  // The part of `target` that the source covers.
+  // The part of `target` that the source covers: the pixels whose centres it covers, or with
+  // `alsoInPart` every pixel that it reaches into.
   Range Covered(Range target, bool alsoInPart) const {
     const auto limit = [=](double position) {
       return static_cast<int>(std::clamp<double>(position, target.Begin, target.End));
     };
     const double begin = Source.Begin * Factor + Shift;
     const double end = Source.End * Factor + Shift;
+    // Pixel p has its centre at p + 0.5.
     if (!alsoInPart) return {limit(std::ceil(begin - 0.5)), limit(std::ceil(end - 0.5))};
-    constexpr double kSliver = 1e-6;  // less than this of a pixel is a rounding error
-    return {limit(std::floor(begin + kSliver)), limit(std::ceil(end - kSliver))};
+    return {limit(std::floor(begin + kEdgeSlack)), limit(std::ceil(end - kEdgeSlack))};
   }
 
-  // `room` receives the weights: at most 2 × kLobes, or one for each source pixel under the target.
-  Taps TapsOf(int target, float* room) const {
+  // The weights go to the front of `room`: at most 2 × kLobes of them, or for supersampling one
+  // for each source pixel that the target overlaps.
+  Taps TapsOf(int target, std::span<float> room) const {
     const double centre = ToSource(target + 0.5);
     if (Filter == IPPI_INTER_LANCZOS) return LanczosTaps(centre, room);
     const double begin = ToSource(target);
     const double end = ToSource(target + 1.0);
     if (Filter == IPPI_INTER_SUPER && begin < end) return AreaTaps(begin, end, room);
-    *room = 1;
-    return {Nearest(Floor(centre)), {room, 1}};
+    room[0] = 1;
+    return {Nearest(Floor(centre)), room.first(1)};
   }
 
  private:
@@ -75,19 +82,19 @@ struct Axis {
     return std::clamp<double>((position - Shift) / Factor, Source.Begin, Source.End);
   }
 
-  Taps AreaTaps(double begin, double end, float* room) const {
+  Taps AreaTaps(double begin, double end, std::span<float> room) const {
     const int first = Floor(begin);
     std::size_t count = 0;
     for (double edge = first; edge < end; ++edge) {
       room[count++] = (std::min(edge + 1, end) - std::max(edge, begin)) / (end - begin);
     }
-    return {first, {room, count}};
+    return {first, room.first(count)};
   }
 
-  Taps LanczosTaps(double centre, float* room) const {
+  Taps LanczosTaps(double centre, std::span<float> room) const {
     const int low = Floor(centre - 0.5) - kLobes + 1;
     const int high = low + 2 * kLobes - 1;
-    const Taps taps{Nearest(low), {room, room + Nearest(high) - Nearest(low) + 1}};
+    const Taps taps{Nearest(low), room.first(Nearest(high) - Nearest(low) + 1)};
     std::fill(taps.Weights.begin(), taps.Weights.end(), 0.f);
     double total = 0;
     for (int pixel = low; pixel <= high; ++pixel) {
@@ -100,7 +107,10 @@ struct Axis {
   }
 };
 
-// How the caller's buffer is shared out, in elements.
+// The pieces of the caller's buffer, in elements. Every destination column gets its taps, and all
+// columns' weights lie end to end: at most 2 × kLobes per column for Lanczos, and for
+// supersampling the source pixels under a column plus the two that it may share with its
+// neighbours. A row needs one set of weights and one row of the source mixed into floats.
 struct Layout {
   std::size_t Columns;
   std::size_t ColumnWeights;
@@ -113,24 +123,45 @@ struct Layout {
         RowWeights(src.Height + std::size_t{2 * kLobes}),
         MixedRow(static_cast<std::size_t>(src.Width) * channels) {}
 
+  // Each piece may need padding to its alignment.
   std::size_t Bytes() const {
-    return alignof(Taps) + Columns * sizeof(Taps) +
+    return alignof(Taps) - 1 + Columns * sizeof(Taps) + alignof(float) - 1 +
            (ColumnWeights + RowWeights + MixedRow) * sizeof(float);
   }
 };
 
+// Takes pieces from the front of a buffer, each aligned for its type. The buffer must have room
+// for every piece and its padding, as Layout::Bytes counts them.
+class Carver {
+ public:
+  Carver(void* buffer, std::size_t bytes) : free_(buffer), left_(bytes) {}
+
+  template <class T>
+  std::span<T> Take(std::size_t count) {
+    std::align(alignof(T), count * sizeof(T), free_, left_);
+    T* first = static_cast<T*>(free_);
+    free_ = first + count;
+    left_ -= count * sizeof(T);
+    return {first, count};
+  }
+
+ private:
+  void* free_;
+  std::size_t left_;
+};
+
 struct Workspace {
-  Taps* Columns;
-  float* ColumnWeights;
-  float* RowWeights;
-  float* MixedRow;
+  std::span<Taps> Columns;  // raw room, filled by Resample
+  std::span<float> ColumnWeights;
+  std::span<float> RowWeights;
+  std::span<float> MixedRow;
 
   Workspace(void* buffer, const Layout& layout) {
-    std::size_t bytes = layout.Bytes();
-    Columns = static_cast<Taps*>(std::align(alignof(Taps), sizeof(Taps), buffer, bytes));
-    ColumnWeights = reinterpret_cast<float*>(Columns + layout.Columns);
-    RowWeights = ColumnWeights + layout.ColumnWeights;
-    MixedRow = RowWeights + layout.RowWeights;
+    Carver carver(buffer, layout.Bytes());
+    Columns = carver.Take<Taps>(layout.Columns);
+    ColumnWeights = carver.Take<float>(layout.ColumnWeights);
+    RowWeights = carver.Take<float>(layout.RowWeights);
+    MixedRow = carver.Take<float>(layout.MixedRow);
   }
 };
 
@@ -154,13 +185,14 @@ void MixPixel(const float* from, std::span<const float> weights, Ipp8u* pixel) {
 template <int Channels>
 void Resample(SourceRows src, TargetRows dst, const Axis& across, Range columns, const Axis& down,
               Range rows, const Workspace& work) {
-  float* room = work.ColumnWeights;
+  std::span<float> unusedWeights = work.ColumnWeights;
   for (int i = 0; i < columns.Size(); ++i) {
-    room +=
-        std::construct_at(work.Columns + i, across.TapsOf(columns.Begin + i, room))->Weights.size();
+    const Taps& taps =
+        *std::construct_at(&work.Columns[i], across.TapsOf(columns.Begin + i, unusedWeights));
+    unusedWeights = unusedWeights.subspan(taps.Weights.size());
   }
   const SourceRows sourceColumns{src.First + across.Source.Begin * Channels, src.Step};
-  const std::span<float> mixed(work.MixedRow, across.Source.Size() * Channels);
+  const std::span<float> mixed = work.MixedRow.first(across.Source.Size() * Channels);
   for (int y = rows.Begin; y < rows.End; ++y) {
     MixRows(sourceColumns, down.TapsOf(y, work.RowWeights), mixed);
     for (int i = 0; i < columns.Size(); ++i) {

@@ -23,6 +23,43 @@ TEST(DibBlit, MovesTheSourceAlongWithWhatEitherSideCutsOff) {
   }
 }
 
+TEST(DibBlit, APaletteSourceGoesThroughTheSystemToASectionPastItsClip) {
+  TDIB source(2, 1, 8, Storage::MemoryOnly);
+  source.SetColorTable({TPixelColor{0x112233}, TPixelColor{0x445566}});
+  source.GetPixelAddr(0, 0)[0] = 0;
+  source.GetPixelAddr(0, 0)[1] = 1;
+  for (const int bitCount : {24, 32}) {
+    const auto dest = PlainBitmap(3, 1, 9, bitCount, Storage::Section);
+    dest->OffsetOrigin(1, 0);
+    dest->SetClip({-1, 0, 0, 1});
+    source.CopyRectTo(*dest, 0, 0, source.GetBounds());
+    EXPECT_EQ(ColorsOf(*dest), (Pixels{9, 0x112233, 0x445566})) << bitCount;
+  }
+  // Without a device context the colours are converted here, inside the clip.
+  const auto memoryOnly = PlainBitmap(3, 1, 9, 32);
+  memoryOnly->SetClip({0, 0, 2, 1});
+  source.CopyRectTo(*memoryOnly, 1, 0, source.GetBounds());
+  EXPECT_EQ(ColorsOf(*memoryOnly), (Pixels{9, 0x112233, 9}));
+}
+
+TEST(DibBlit, BlendingOnTheSystemsSideShowsInEveryBitmapThatSharesTheDestination) {
+  const auto source = BitmapOf(1, {0xFFFA0000});
+  const auto strip = BitmapOf(1, {0xFF000040});
+  strip->DrawMode = dmAlphaBlend;
+  for (const bool asStrip : {false, true}) {
+    const auto shown = PlainBitmap(1, 1, 0xFA, 24, Storage::Section);
+    TDIB sharer;
+    sharer.Assign(shown.get());
+    if (asStrip) {
+      strip->DrawTo(sharer, 0, 0, strip->GetBounds());
+    } else {
+      source->BlendRectTo(sharer, 0, 0, source->GetBounds(), 51);
+    }
+    EXPECT_EQ(sharer.Image(), shown->Image());
+    EXPECT_EQ(ColorsOf(*shown), Pixels{asStrip ? 0x40u : 0x3200C8u}) << asStrip;
+  }
+}
+
 TEST(DibBlit, DrawAlphaToComposesOrMixesByTheSignOfTheOpacity) {
   const struct {
     int Opacity;
@@ -31,7 +68,7 @@ TEST(DibBlit, DrawAlphaToComposesOrMixesByTheSignOfTheOpacity) {
                {128, 0xD5B59595},
                {0, 0xC8C8C8C8},
                {-128, 0xA4846464},
-               {-999, 0x80400000}};
+               {-999, 0x80400000}};  // at most a full mix, which would otherwise overshoot
   for (const auto [opacity, expected] : cases) {
     const auto dest = BitmapOf(1, {0xC8C8C8C8});
     BitmapOf(1, {0x80400000})->DrawAlphaTo(*dest, 0, 0, {0, 0, 1, 1}, opacity);

@@ -12,6 +12,7 @@ TEST(PixelFormat, SixteenBitLevelsSpreadEvenlyAndSurviveTheRoundTrip) {
   EXPECT_EQ(EncodePixel(kFormat555, TPixelColor{0xFF0000}), 0x7C00u);
   const TDIBPixelFormat format565 = PixelFormatFromMasks(0xF800, 0x07E0, 0x001F);
   EXPECT_EQ(DecodePixel(format565, 0xFFFF).Bits, 0xFFFFFFu);
+  // Widening a level by one overlapping "or" would decode 17 brighter than 18: the bits repeat.
   for (unsigned level = 0; level < 32; ++level) {
     EXPECT_NEAR(DecodePixel(kFormat555, level << 5).Green(), level * 255.0 / 31, 1);
   }

@@ -129,5 +129,42 @@ TEST(DibFiles, AFailedLoadKeepsTheOldImage) {
   EXPECT_EQ(bitmap.Image(), image);
 }
 
+TEST(DibFiles, ATgaOfNoWidthOrHeightLeavesTheBitmapEmpty) {
+  for (const int at : {12, 14}) {
+    Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0};
+    tga[at] = 0;
+    TFileStream(L"empty.tga", TFileStream::Mode::Create).Write(tga.data(), tga.size());
+    TDIB bitmap(3, 3, 24, Storage::MemoryOnly);
+    bitmap.LoadFromFile(L"empty.tga");
+    DeleteFileW(L"empty.tga");
+    EXPECT_TRUE(bitmap.GetEmpty()) << at;
+  }
+}
+
+TEST(DibFiles, DataThatEndsTooSoonIsAReadErrorButAShortFileHeaderIsInvalid) {
+  TDIB bitmap;
+  bitmap.LoadFromFile(Fixture("bmp/rgb24.bmp"));
+  const auto image = bitmap.Image();
+
+  // 2 × 1 pixels of 24 bits, with one byte of the second pixel missing.
+  const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0, 1, 2, 3, 4, 5};
+  TFileStream(L"cut_off.tga", TFileStream::Mode::Create).Write(tga.data(), tga.size());
+  EXPECT_THROW(bitmap.LoadFromFile(L"cut_off.tga"), EInOutError);
+  DeleteFileW(L"cut_off.tga");
+
+  TMemoryStream full;
+  TDIB(2, 2, 24, Storage::MemoryOnly).SaveToStream(full);
+  TMemoryStream withoutLastRow(full.Bytes().first(full.Size() - 8));
+  EXPECT_THROW(bitmap.LoadFromStream(withoutLastRow), EInOutError);
+  TMemoryStream shortFileHeader(full.Bytes().first(13));
+  EXPECT_THROW(bitmap.LoadFromStream(shortFileHeader), EInvalidGraphic);
+  EXPECT_EQ(bitmap.Image(), image);
+
+  // A file header with nothing after it is read as an empty bitmap.
+  TMemoryStream fileHeaderAlone(full.Bytes().first(14));
+  bitmap.LoadFromStream(fileHeaderAlone);
+  EXPECT_TRUE(bitmap.GetEmpty());
+}
+
 }  // namespace
 }  // namespace tidewell

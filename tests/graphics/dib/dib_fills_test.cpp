@@ -1,6 +1,8 @@
+#include <array>
 #include <string>
 
 #include "bitmap_testing.h"
+#include "graphics/dib/coverage_curves.h"
 #include "graphics/dib/dib_scopes.h"
 #include "graphics/fonts/quick_font.h"
 
@@ -51,6 +53,40 @@ TEST(DibFill, FramesCoverEachPixelOnce) {
   EXPECT_EQ(PixelsOf(*bitmap), (Pixels{2, 2, 2, 7, 2, 4, 4, 7, 7, 7, 7, 7}));
 }
 
+TEST(DibFill, ThreeDFramesDrawTheirStripsAlsoWithoutWidthOrHeight) {
+  const struct {
+    TRect Rect;
+    Pixels Expected;
+  } cases[] = {
+      // Light left column (1, 1, 2, 2), dark right column (0, 0, 1, 2).
+      {{1, 0, 1, 3}, {6, 0, 0, 6, 1, 0, 0, 0, 0}},
+      // Light top row (0, 1, 2, 2), dark bottom row (0, 0, 3, 1).
+      {{0, 1, 3, 1}, {6, 6, 6, 1, 1, 0, 0, 0, 0}},
+  };
+  for (const auto& [rect, expected] : cases) {
+    const auto bitmap = PlainBitmap(3, 3, 0);
+    bitmap->SetPixelMode(Add);
+    bitmap->FrameRect3D(rect, TPixelColor{1}, TPixelColor{6}, 256);
+    EXPECT_EQ(PixelsOf(*bitmap), expected) << rect.Left << ", " << rect.Top;
+  }
+}
+
+TEST(DibFill, CoverageCurvesAreTablesBuiltAtStartUp) {
+  // 256 × (c / 256)^e for e = 1, 5/6, 2/3 and 1/2, rounded.
+  const struct {
+    CoverageCurve Curve;
+    std::array<int, 5> Entries;  // at 1, 16, 128, 255 and 256
+  } cases[] = {{CoverageCurve::Linear, {1, 16, 128, 255, 256}},
+               {CoverageCurve::Firm, {3, 25, 144, 255, 256}},
+               {CoverageCurve::Heavy, {6, 40, 161, 255, 256}},
+               {CoverageCurve::Heaviest, {16, 64, 181, 255, 256}}};
+  for (const auto& [curve, entries] : cases) {
+    const CoverageTable& table = CoverageCurveTable(curve);
+    EXPECT_EQ((std::array{table[1], table[16], table[128], table[255], table[256]}), entries);
+    EXPECT_EQ(table[0], 0);
+  }
+}
+
 TEST(DibFill, FractionalEdgesCoverInPart) {
   const auto fill = [](int width, int height, TRectF rect, CoverageCurve curve) {
     const auto bitmap = PlainBitmap(width, height, 0);
@@ -61,6 +97,7 @@ TEST(DibFill, FractionalEdgesCoverInPart) {
             (Pixels{62, 126, 62, 126, 255, 127, 30, 63, 31}));
   EXPECT_EQ(fill(2, 1, {-1, -1, 1.25, 2}, CoverageCurve::Heaviest), (Pixels{255, 127}));
   EXPECT_EQ(fill(2, 1, {0.25, -1, 0.75, 2}, CoverageCurve::Linear), (Pixels{126, 0}));
+  // Of no width: the edge coverages would wrap round to a full column.
   EXPECT_EQ(fill(2, 1, {0.5, -1, 0.5, 2}, CoverageCurve::Linear), (Pixels{0, 0}));
 }
 
@@ -74,6 +111,16 @@ TEST(DibGradient, RunsFromTheFirstColorToTheLast) {
   EXPECT_EQ(column(3, GradientFlag::EndsOutside), (Pixels{60, 120, 180}));
   EXPECT_EQ(column(3, GradientFlag::Quadratic), (Pixels{0, 60, 240}));
   EXPECT_EQ(column(3, {}, 64), (Pixels{75, 105, 135}));
+}
+
+TEST(DibGradient, RampsInSinglePrecision) {
+  // Row 4 of 24, ends outside: t = 5 × (1 / 25) rounds to 0.19999999 in single precision, so blue
+  // 5 × t is 0.99999994, and with the dither offsets 0.25, 0, 0.75 and 0.5 less 0.49999997 the
+  // second pixel rounds to 0 (exactly, blue would be 1 − 0.49999997 and round to 1).
+  const auto bitmap = PlainBitmap(4, 24, 0);
+  bitmap->FillGradientRect(bitmap->GetBounds(), {}, TPixelColor{5}, 256, GradientFlag::EndsOutside);
+  const Pixels pixels = PixelsOf(*bitmap);
+  EXPECT_EQ(Pixels(pixels.begin() + 4 * 4, pixels.begin() + 5 * 4), (Pixels{1, 0, 1, 1}));
 }
 
 TEST(DibGradient, DithersToTheExactMeanAndRepaintsInPiecesWithoutSeams) {

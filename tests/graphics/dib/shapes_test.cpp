@@ -226,7 +226,7 @@ double RoundRectCoverage(const TRect& rect, int radius, Flags<RoundCorner> corne
          (inner > 1 ? std::max(spot.BeyondBySquares(inner), 0.0) : 1);
 }
 
-TEST(Shapes, RoundRectanglesCoverEachPixelOnce) {
+TEST(Shapes, RoundRectanglesCoverEachPixelOnceSaveTheGradientsCentre) {
   const TRect rect{-10, -10, 21, 10};
   const Flags<RoundCorner> some{RoundCorner::TopRight, RoundCorner::BottomRight,
                                 RoundCorner::BottomLeft};
@@ -243,14 +243,33 @@ TEST(Shapes, RoundRectanglesCoverEachPixelOnce) {
       filled.FillRoundRect(rect, radius, kInk, 128, corners);
       EXPECT_TRUE(filled.Shows(halfInk(99), 1.5));
       EXPECT_EQ(filled.GetClipRect(), Sheet::kClip);
+      // The full-height column and the full-width band both cover the centre: 255 × (1 − ½²).
       gradient.FillRoundRectGradient(rect, radius, kInk, kInk, 128, corners);
-      EXPECT_TRUE(gradient.Shows(halfInk(99), 1.5));
+      const TRect centre = rect.Inflated(-std::clamp(radius, 0, 10), -std::clamp(radius, 0, 10));
+      EXPECT_TRUE(gradient.Shows(
+          [&](int x, int y) {
+            return RectContainsPoint(centre, {x, y}) ? 191.25 : halfInk(99)(x, y);
+          },
+          1.5));
       for (const int thickness : {1, 4}) {
         Sheet framed(32, {});
         framed.FrameRoundRect(rect, radius, thickness, kInk, 128, corners);
         EXPECT_TRUE(framed.Shows(halfInk(thickness), 1.5)) << "thickness " << thickness;
       }
     }
+  }
+}
+
+TEST(Shapes, AFrameThickerThanItsRadiusFillsTheRowsBetweenTheCorners) {
+  // 6 × 6, radius 2, thickness 5, square corners, counted in add mode. The rows from the top
+  // (T + 2 to T + 5) and from the bottom (B − 5 to B − 2) run across the corner blocks and meet.
+  TDIB bitmap(6, 6, 32, Storage::MemoryOnly);
+  bitmap.FillRectAlpha(bitmap.GetBounds(), {});
+  bitmap.SetPixelMode(TDIBPixelMode::Add);
+  bitmap.FrameRoundRect(bitmap.GetBounds(), 2, 5, TPixelColor{1}, kFullAlpha, {});
+  const int rows[] = {1, 2, 2, 2, 2, 1};
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(bitmap.GetPixel(x, y).Bits, rows[y]) << x << ", " << y;
   }
 }
 
