@@ -184,6 +184,13 @@ void TCustomWheel::DelayedChangeTick() {
   Fire(OnRelease, *this);
 }
 
+bool TCustomWheel::NotifyRelease() {
+  const bool destroying = IsDestroying();  // then the destructor still holds the wheel
+  const Weak alive(this);
+  Fire(OnRelease, *this);
+  return destroying || alive;
+}
+
 bool TCustomWheel::OwesRelease() const {
   return options_.Has(wwNeedRelease) || Value() != dragStartValue_;
 }

@@ -157,6 +157,8 @@ class TCustomWheel : public TCustomSelector {
   double SidewaysSlowDown(double distance, double halvingDistance) const;
   void DelayedChangeTick();
   bool OwesRelease() const;
+  // Fires OnRelease, and answers whether the wheel is still there to go on with.
+  bool NotifyRelease();
   bool IsRepeating() const;
 
   bool PressResets(const TMouseEvent& event) const;
