@@ -12,6 +12,7 @@ namespace {
 constexpr float kRulerGap = 2;          // from the rail, in line widths
 constexpr float kCarvedRulerInset = 3;  // likewise, from the sides
 constexpr int kInterFillAlpha = 56;
+constexpr int kCarvedGroove = 120;  // the groove in a carved plate is lighter than the plate
 
 struct RulerStyle {
   float SmallTickLength;  // of the room beside the rail
@@ -31,11 +32,10 @@ constexpr RulerStyle kRulerStyles[] = {
 
 }  // namespace
 
-// A carved rail is a plate of ink, so what lies on it is lighter.
+// Ticks, pause marks and the bands between ticks are in the rail's colour, unless they are lit;
+// on a carved plate, which is of that colour too, only the lit ones stand out.
 TRendererColor SliderPainter::MarkColor(bool lit) const {
-  constexpr int kOnPlate = 120;
-  if (lit) return pose_.FillColor;
-  return ShiftedByBrightness(pose_.InkColor, look_.RailStyle == VSR_Carved ? kOnPlate : 0);
+  return lit ? pose_.FillColor : pose_.InkColor;
 }
 
 std::optional<Capsule> SliderPainter::Rail() const {
@@ -63,7 +63,7 @@ float SliderPainter::RailBed() const {
     pen_.FillRoundRect(
         pose_.Layout.ToControl(TRectF::From({0, 0, pose_.Layout.Breadth, pose_.Layout.Length})),
         pose_.Layout.CarvedMargin);
-    FillCapsule({pose_.Rail, 2 * line}, MarkColor(false));
+    FillCapsule({pose_.Rail, 2 * line}, ShiftedByBrightness(pose_.InkColor, kCarvedGroove));
     return 2 * line;
   }
   GaugeBed();
@@ -112,10 +112,8 @@ SliderPainter::Side SliderPainter::SideTowards(float outward) const {
   const SliderLayout& layout = pose_.Layout;
   const float inset =
       look_.RailStyle == VSR_Carved ? kCarvedRulerInset * pose_.Metrics.LineWidthF : 0;
-  const bool gauge = look_.RailStyle > VSR_Line && look_.RailStyle != VSR_Carved;
-  const float outline = gauge ? look_.RailOutline * pose_.Metrics.LineWidthF : 0;
-  if (outward < 0) return {-1, pose_.Rail.Left - outline, layout.RulerLeft + inset};
-  return {1, pose_.Rail.Right + outline, layout.RulerRight - inset};
+  if (outward < 0) return {-1, pose_.Rail.Left, layout.RulerLeft + inset};
+  return {1, pose_.Rail.Right, layout.RulerRight - inset};
 }
 
 // Across the travel, from one column to another.
