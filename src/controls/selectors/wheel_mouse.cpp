@@ -34,7 +34,7 @@ void TCustomWheel::UpdateHotRect() {
 }
 
 void TCustomWheel::SetSlowMotionDiv(int divisor) {
-  slowMotionDiv_ = std::clamp(divisor, 1, kLargestSlowMotionDiv);
+  slowMotionDiv_ = static_cast<TSlowMotionDiv>(std::clamp(divisor, 1, kLargestSlowMotionDiv));
 }
 
 void TCustomWheel::MouseDown(const TMouseEvent& event) {
