@@ -318,6 +318,7 @@ bool HasDarkRing(const KnobScene& scene) {
 // Answers how far below the centre it reaches.
 float DrawShadow(const KnobScene& scene, const CapShape& cap) {
   const float radius = cap.Radius - scene.Line;
+  // A cap without room inside its line would cast its shadow upward.
   if (scene.Look.CapShadowSize <= 0 || !CastsShadow(scene.Look.CapStyle) || radius <= 0) return 0;
   const float depth = radius * (1 + scene.Look.CapShadowSize);
   const TPointF left = scene.Center.Offset(-radius, 0);

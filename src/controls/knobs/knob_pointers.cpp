@@ -55,7 +55,7 @@ void DrawHole(const KnobScene& scene, float distance, float radius) {
 
 // A square-ended bar that the light changes along.
 void DrawBar(const KnobScene& scene, float from, float to, float width, const LitColor& paint) {
-  if (to <= from) return;
+  if (to <= from) return;  // on a track too short it would point back toward the centre
   const LinearSpan span{scene.AtValue(from), scene.AtValue(to)};
   scene.Pen.SetLine(span, paint);
   scene.Pen.StrokeSquareLine(span.From, span.To, width);

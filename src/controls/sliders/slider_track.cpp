@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "controls/sliders/slider_painter.h"
 #include "core/base/color.h"
@@ -182,15 +183,22 @@ void SliderPainter::RulerSide(const Side& side) const {
     return root + reach * std::abs(tick.Size) * (tick.IsBig() ? 1 : style.SmallTickLength);
   };
 
-  // The band between the ticks hugs the rail's side, whichever way they point.
+  // Between each tick and the one before it, a quadrilateral from the baseline to their ends.
   if (style.InterFill) {
     const auto at = [&](float column, const TRulerTick& tick) {
       return pose_.Layout.ToControl(TPointF{column, pose_.Layout.LineCenter(rowOf(tick))});
     };
     pen_.SetFill(MarkColor(false).WithAlpha(kInterFillAlpha));
-    pen_.Begin(at(baseline, pose_.Ticks.front()));
-    for (const TRulerTick& tick : pose_.Ticks) pen_.LineTo(at(tipOf(tick), tick));
-    pen_.LineTo(at(baseline, pose_.Ticks.back())).Fill();
+    for (std::size_t i = 1; i < pose_.Ticks.size(); ++i) {
+      const TRulerTick& previous = pose_.Ticks[i - 1];
+      const TRulerTick& tick = pose_.Ticks[i];
+      pen_.Begin(at(baseline, previous))
+          .LineTo(at(tipOf(previous), previous))
+          .LineTo(at(tipOf(tick), tick))
+          .LineTo(at(baseline, tick))
+          .Close()
+          .Fill();
+    }
   }
   for (const TRulerTick& tick : pose_.Ticks) {
     const float row = rowOf(tick);
