@@ -80,6 +80,7 @@ void TVectorWheel::SetColor(TColor color) {
 
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);
+  // An automatic outline is measured against the rail on a gauge, and would otherwise go stale.
   if (VectorOptions().Has(vwAutoGearOutColor)) return UpdateAutoGearOutColor();
   SetGearOutColor(ColorShiftByLuminance(color, -kOutlineShade));
 }
