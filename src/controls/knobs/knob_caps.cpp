@@ -318,15 +318,16 @@ bool HasDarkRing(const KnobScene& scene) {
 // Answers how far below the centre it reaches.
 float DrawShadow(const KnobScene& scene, const CapShape& cap) {
   const float radius = cap.Radius - scene.Line;
+  // A cap without room inside its line would cast its shadow upward.
   if (scene.Look.CapShadowSize <= 0 || !CastsShadow(scene.Look.CapStyle) || radius <= 0) return 0;
   const float depth = radius * (1 + scene.Look.CapShadowSize);
   const TPointF left = scene.Center.Offset(-radius, 0);
   scene.Pen.SetFill(kDropShadow);
-  scene.Pen.Begin(left).HalfEllipseTo(scene.Center.Offset(radius, 0), radius, depth,
-                                      Winding::CounterClockwise);
-  // Nothing would hide the part that lies under a hollow cap.
-  if (IsHollow(scene.Look.CapStyle)) scene.Pen.ArcTo(left, radius, Winding::Clockwise);
-  scene.Pen.Fill();
+  // The lower half of an ellipse, closed by the line through the centre.
+  scene.Pen.Begin(left)
+      .HalfEllipseTo(scene.Center.Offset(radius, 0), radius, depth, Winding::CounterClockwise)
+      .Close()
+      .Fill();
   return depth;
 }
 

@@ -137,28 +137,43 @@ void TraceDented(const KnobScene& scene, const Gear& gear, GearPass pass) {
   }
 }
 
-// A tooth has four corners: foot, top, top, foot.
+// A tooth has four corners: foot, top, top, foot. Corner i lies at radius base, or base + G on the
+// tooth's top (i mod 4 is 1 or 2); corners 1 and 2, the tooth at the pointer, lie another
+// G x PointerDentSize out. With the gap D and the pass's widening H, both in steps, its angle is
+// (i - (D - H) / 2 - 1.5 + x(i) + y(i)) steps from the value, where for D >= 0 x(i) = -H on the
+// rising flank (i mod 4 is 0 or 1) and y(i) = D at even corners, and for D < 0 x(i) = D - H on the
+// rising flank and y(i) = 0. Each corner is reached by an arc of its own radius, which is G x 8
+// more for an odd corner (a nearly straight flank), and G x PointerDentSize more for corner 3.
 void TraceCog(const KnobScene& scene, const Gear& gear, GearPass pass) {
   constexpr float kFlankFlatness = 8;  // in tooth heights, added to the radius of a flank's arc
   const GearDial dial(scene, gear, pass, 4);
+  const float base = dial.Radius;
+  const float toothHeight = gear.DentDepth;
+  const float pointerLift = toothHeight * scene.Look.PointerDentSize;
   const float gap = scene.Look.DentGap;
-  const float pointerLift = gear.DentDepth * scene.Look.PointerDentSize;
+  const float widening = dial.Widening;
+
   const auto radiusOf = [&](int corner) {
     const bool onTop = corner % 4 == 1 || corner % 4 == 2;
-    return dial.Radius + (onTop ? gear.DentDepth + (corner < 4 ? pointerLift : 0) : 0);
+    const bool atPointer = corner == 1 || corner == 2;
+    return base + (onTop ? toothHeight : 0) + (atPointer ? pointerLift : 0);
   };
-  // A positive gap widens the tops of the teeth, and a negative one the teeth as a whole.
   const auto placeOf = [&](int corner) {
-    const float outward = corner % 4 < 2 ? -1 : 1;
-    const float slant = corner % 2 == 0 ? 1 : -1;
-    return corner - 1.5f + (outward * dial.Widening + (gap >= 0 ? slant : -outward) * gap) / 2;
+    const bool risingFlank = corner % 4 == 0 || corner % 4 == 1;
+    const bool even = corner % 2 == 0;
+    const float x = !risingFlank ? 0 : gap >= 0 ? -widening : gap - widening;
+    const float y = gap >= 0 && even ? gap : 0;
+    return corner - (gap - widening) / 2 - 1.5f + x + y;
+  };
+  const auto arcRadiusTo = [&](int corner) {
+    const bool odd = corner % 2 == 1;
+    return radiusOf(corner) + (odd ? kFlankFlatness * toothHeight : 0) +
+           (corner == 3 ? pointerLift : 0);
   };
 
   scene.Pen.Begin(dial.At(radiusOf(0), placeOf(0)));
   for (int corner = 1; corner <= dial.Corners; ++corner) {
-    const float flatness = corner % 2 == 1 ? kFlankFlatness * gear.DentDepth : 0;
-    scene.Pen.ArcTo(dial.At(radiusOf(corner), placeOf(corner)),
-                    radiusOf(corner) + flatness + (corner == 3 ? pointerLift : 0),
+    scene.Pen.ArcTo(dial.At(radiusOf(corner), placeOf(corner)), arcRadiusTo(corner),
                     Winding::CounterClockwise);
   }
 }

@@ -92,6 +92,9 @@ enum TVectorWheelPointerStyle : std::uint8_t {
 //
 // Angles are in radians and grow anticlockwise from the right, so 1.5π points straight down. The
 // value sweeps clockwise from StartAngle round to EndAngle; equal angles make that a full circle.
+// The number of a gear's dents: 1..28.
+using TVectorWheelDentCount = std::uint8_t;
+
 struct TKnobLook {
   static constexpr float kPi = std::numbers::pi_v<float>;
   static constexpr TColor kSlate{0x4D483F};
@@ -129,7 +132,7 @@ struct TKnobLook {
   float DentGap = 0;          // the balance of dents and gaps, -1..1
   float GearShadowSize = 0.1f;
   float CapShadowSize = 0.2f;
-  int DentCount = 7;  // 1..28
+  TVectorWheelDentCount DentCount = 7;
 
   float StartAngle = (1.5f - 1.0f / 7) * kPi;
   float EndAngle = (1.5f + 1.0f / 7) * kPi;

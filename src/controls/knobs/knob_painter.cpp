@@ -25,7 +25,8 @@ void TVectorWheel::Paint() {
   painter.Pointer(painter.Cap(cap));
 }
 
-// Both at rest and pressed, since a press can grow the cap and its shadow.
+// Both at rest and pressed: measured at rest only, a press that grows the cap and its shadow would
+// paint beyond the rect and leave stale pixels behind.
 TRect TVectorWheel::MeasureOutsideRect() {
   const ScratchDIB scratch = GetScratchDIB(1, 1);
   KnobPose pose = Pose(look_.FillColor);

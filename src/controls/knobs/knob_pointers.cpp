@@ -55,7 +55,7 @@ void DrawHole(const KnobScene& scene, float distance, float radius) {
 
 // A square-ended bar that the light changes along.
 void DrawBar(const KnobScene& scene, float from, float to, float width, const LitColor& paint) {
-  if (to <= from) return;
+  if (to <= from) return;  // on a track too short it would point back toward the centre
   const LinearSpan span{scene.AtValue(from), scene.AtValue(to)};
   scene.Pen.SetLine(span, paint);
   scene.Pen.StrokeSquareLine(span.From, span.To, width);
@@ -78,10 +78,10 @@ void DrawOnCap(const KnobScene& scene, const PointerTrack& track) {
     case VWP_None: return;
     case VWP_Dot:
     case VWP_GlowDot: {
-      // Placed from the track's start, so that a bevelled cap, which starts it at its lip, keeps
-      // the dot on the lip instead of on the plateau inside it.
+      // From the centre, by the track's length alone, wherever the track starts.
       const float radius = std::clamp(track.Length() / 16, line, 3 * line);
-      return DrawDot(scene, track.Along(0.975f) - 1.5f * line - radius, radius, 4 * radius + 0.5f);
+      return DrawDot(scene, 0.975f * track.Length() - 1.5f * line - radius, radius,
+                     4 * radius + 0.5f);
     }
     case VWP_ShortLine:
       return DrawLine(scene, track.Along(1.0f / 3), track.Along(23.0f / 24), halfWidth);

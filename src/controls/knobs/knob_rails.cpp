@@ -138,7 +138,7 @@ struct SegmentEnd {
 void FillBetween(const KnobScene& scene, float root, SegmentEnd from, SegmentEnd to, float gap) {
   const TKnobArc arc{scene.Look.AngleAt(from.Position), scene.Look.AngleAt(to.Position)};
   const float innermost = std::min({root, from.Tip, to.Tip});
-  if ((arc.From - arc.To) * innermost <= 2 * gap) return;
+  if ((arc.From - arc.To) * innermost <= 2 * gap) return;  // it would turn inside out
 
   const auto start = [&](float radius) { return scene.At(radius, arc.From - gap / radius); };
   const auto end = [&](float radius) { return scene.At(radius, arc.To + gap / radius); };
@@ -215,7 +215,7 @@ float DrawRuler(const KnobScene& scene) {
 
 float DrawRulerOnDish(const KnobScene& scene) {
   const float radius = scene.Radius - scene.Thin;
-  if (const auto color = scene.Pose.RailRingColor) {
+  if (const auto color = scene.Pose.RailRingColor) {  // clNone is no colour to fill with
     scene.Pen.SetFill(DishLight(scene, radius), LitColor{*color, {60, 0, 0, RampFlags::EaseInOut}});
     scene.Pen.FillCircle(scene.Center, 0.9f * radius);
   }

@@ -10,7 +10,14 @@
 namespace tidewell {
 namespace {
 
-constexpr int kMostDents = 28;
+constexpr TVectorWheelDentCount kMostDents = 28;
+
+// Of SetColorByIndex.
+constexpr int kFillColorIndex = 0;
+constexpr int kFillPressedColorIndex = 1;
+constexpr int kGearColorIndex = 2;
+constexpr int kCapColorIndex = 3;
+constexpr int kCapPressedColorIndex = 4;
 
 // Shares of a colour's luminance.
 constexpr int kOutlineShade = 80;
@@ -43,22 +50,37 @@ TVectorWheel::~TVectorWheel() {
 void TVectorWheel::SetLook(const TKnobLook& look) {
   look_ = look;
   look_.GearColor = look.GearColor.Opaque();
-  look_.DentCount = std::clamp(look.DentCount, 1, kMostDents);
+  look_.DentCount = std::clamp<TVectorWheelDentCount>(look.DentCount, 1, kMostDents);
   FitRaisedCap();
   UpdateAutoGearOutColor();
   LayoutChanged();
   Invalidate();
 }
 
+void TVectorWheel::SetColorByIndex(int index, TColor color) {
+  switch (index) {
+    case kFillColorIndex: look_.FillColor = color; break;
+    case kFillPressedColorIndex: look_.FillPressedColor = color; break;
+    case kGearColorIndex:
+      look_.GearColor = color.Opaque();
+      SetGearOutColor(gearOutColor_);
+      break;
+    case kCapColorIndex: look_.CapColor = color; break;
+    case kCapPressedColorIndex: look_.CapPressedColor = color; break;
+    default: return;
+  }
+  Invalidate();
+}
+
 void TVectorWheel::SetColor(TColor color) {
   SetRailColor(color);
-  TKnobLook look = look_;
-  look.GearColor = look.CapColor = color;
-  SetLook(look);
+  SetColorByIndex(kGearColorIndex, color);
+  SetColorByIndex(kCapColorIndex, color);
 }
 
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);
+  // An automatic outline is measured against the rail on a gauge, and would otherwise go stale.
   if (VectorOptions().Has(vwAutoGearOutColor)) return UpdateAutoGearOutColor();
   SetGearOutColor(ColorShiftByLuminance(color, -kOutlineShade));
 }
@@ -186,7 +208,7 @@ void TVectorWheel::RandomizeLook() {
   look.DentSize = 0.3f * RandomShare();
   look.PointerDentSize = RandomShare();
   look.DentGap = 2 * RandomShare() - 1;
-  look.DentCount = 3 + RandomBelow(10);
+  look.DentCount = static_cast<TVectorWheelDentCount>(3 + RandomBelow(10));
   RandomizeFill(look.FillColor, look.FillPressedColor);
   SetLook(look);
 

@@ -41,6 +41,10 @@ class TVectorWheel : public TBaseVectorWheel {
   void SetLook(const TKnobLook& look);
   void RandomizeLook() override;
 
+  // Sets one of FillColor, FillPressedColor, GearColor, CapColor and CapPressedColor, by that
+  // order from 0; GearColor is kept opaque. Others are ignored.
+  void SetColorByIndex(int index, TColor color);
+
   // The cap's colour. Setting it colours the rail and the gear too.
   TColor Color() const { return look_.CapColor; }
   void SetColor(TColor color);

@@ -41,8 +41,6 @@ TScrollerButton::TScrollerButton(TQuickScroller& bar) : bar_(bar) {
   SetOptions(Options().With({tbNoLostFocus, tbBorder}).Without(tbAutoSize));
   SetHighVisibility(HV_Always);
   FXWhen = FX_OnOver;
-  FXAttack = kHoverAttack;
-  FXRelease = kHoverRelease;
 }
 
 void TScrollerButton::Restyle(const ScrollerLook& look) {
@@ -50,7 +48,12 @@ void TScrollerButton::Restyle(const ScrollerLook& look) {
   SetStyle(look.BtnStyle);
   SetBorderStyle(BorderOf(look));
   SetOptions(Options().With(tbShowPressed, SinksWhenPressed(look.BtnStyle)));
-  SetFXType(look.BtnStyle == FS_BrelFlat2 ? FX_None : FX_Color);
+  // The etched style keeps whatever hover effect the button has.
+  if (look.BtnStyle != FS_BrelFlat2) {
+    SetFXType(FX_Color);
+    FXAttack = kHoverAttack;
+    FXRelease = kHoverRelease;
+  }
   SetTransparent(IsVectorStyle(look.BtnStyle));
 }
 

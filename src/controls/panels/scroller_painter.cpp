@@ -170,7 +170,8 @@ void BarGrip(TDIB& bitmap, const ScrollerLook& look, const ScrollerButtonPose& p
   const float endGap = look.Options.Has(nbCanSelect)
                            ? metrics.ScaleRound(3)
                            : face.Width() / 2 - thickness - metrics.LineWidth;
-  const float sideGap = std::max(Round(face.Height() / 3), metrics.ScaleRound(3));
+  const float sideGap =
+      std::max(Round(static_cast<float>(pose.Rect.Height()) / 3), metrics.ScaleRound(3));
   const TRectF grip = face.Inflated(-endGap, -sideGap);
 
   const int shift =
@@ -185,7 +186,7 @@ void BarGrip(TDIB& bitmap, const ScrollerLook& look, const ScrollerButtonPose& p
 
 }  // namespace
 
-// The opaque styles get a background first, since the buttons on them may be see-through.
+// The opaque styles fill the client area first: otherwise see-through buttons show stale pixels.
 void PaintScrollerTrack(TDIB& bitmap, const ScrollerLook& look, const ScrollerTrackPose& pose) {
   constexpr int kSimpleAlpha = 224;
   const TrackPainter painter(bitmap, look, pose);

@@ -61,7 +61,7 @@ void TVectorDigiWheel::WheelStep(int amount) {
   SetValue(ClampToRange(Value() + Sign(amount) * values), true);
 }
 
-// wwNoPress only keeps a press from starting, so that one already under way can still end.
+// wwNoPress only keeps a press from starting: set during a press, it would leave the wheel held.
 void TVectorDigiWheel::SetPressed(bool pressed) {
   if (pressed == Pressed() || (pressed && Options().Has(wwNoPress))) return;
   TCustomWheel::SetPressed(pressed);

@@ -18,6 +18,9 @@ enum TVectorDigiOption : std::uint8_t {
 };
 using TVectorDigiOptions = Flags<TVectorDigiOption>;
 
+// Draws the content into the rectangle that the text would take.
+using TOnVectorDigiPaint = std::function<void(TComponent& sender, const TRectD& rect)>;
+
 struct TDigiWheelLook {
   TVectorDigiWheelStyle Style = VDWS_Default;
   TVectorDigiWheelArrowStyle ArrowStyle = VDWA_Default;
@@ -47,7 +50,7 @@ class TVectorDigiWheel : public TCustomWheel {
   void Paint() override;
 
   TOnVectorDigiGetText OnGetText;
-  std::function<void(TComponent& sender, const TRectD& rect)> OnPaint;  // in place of the text
+  TOnVectorDigiPaint OnPaint;  // in place of the text
 
  protected:
   void WndProc(TMessage& message) override;

@@ -31,7 +31,7 @@ class DigiWheelPainter {
     TBtnFrameParams frame{.Color = FaceColor(),
                           .BackColor = ColorToRGB(GetParentBackColor(wheel_)),
                           .Amount = wheel_.Pressed() ? 1.0f : 0.0f,
-                          .Reserved = look_.Style == VDWS_Simple ? 0 : effect_,
+                          .Glow = look_.Style == VDWS_Simple ? 0 : effect_,
                           .Rect = TRectF::From(wheel_.GetSizeRect()),
                           .Corners = look_.Corners,
                           .Style = FS_DigiWheel,

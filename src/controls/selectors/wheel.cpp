@@ -170,6 +170,7 @@ void TCustomWheel::ApplyDelta(double pixels, TShiftState shift) {
   const bool fine =
       !jumpedToClick_ && shift.HasAny({ssCtrl, MouseButton == mbLeft ? ssRight : ssLeft});
   const double distance = pixels * MoveSpeed * (fine ? 1 : slowMotionDiv_);
+  // Before the value: after it, an OnChange that frees the wheel would leave a timer on it.
   if (options_.Has(wwDelayedChange)) {
     const TMethod<> tick = MethodOf<&TCustomWheel::DelayedChangeTick>(this);
     StopAutoRepeat(tick);
@@ -182,6 +183,13 @@ void TCustomWheel::ApplyDelta(double pixels, TShiftState shift) {
 void TCustomWheel::DelayedChangeTick() {
   StopAutoRepeatFor(this);
   Fire(OnRelease, *this);
+}
+
+bool TCustomWheel::NotifyRelease() {
+  const bool destroying = IsDestroying();  // then the destructor still holds the wheel
+  const Weak alive(this);
+  Fire(OnRelease, *this);
+  return destroying || alive;
 }
 
 bool TCustomWheel::OwesRelease() const {

@@ -12,6 +12,9 @@ namespace tidewell {
 
 struct TTouchPoint;
 
+// How many times slower a drag is in fine mode: 1..256.
+using TSlowMotionDiv = std::uint16_t;
+
 // Inactive marks are not drawn, but their room is kept.
 enum class PauseStepMode : std::uint8_t { None, Inactive, Active };
 
@@ -67,9 +70,8 @@ class TCustomWheel : public TCustomSelector {
   void SetHotSideX(int pixels);
   void SetHotSideY(int pixels);
 
-  // How many times slower a drag is in fine mode: 1..256.
-  int SlowMotionDiv() const { return slowMotionDiv_; }
-  void SetSlowMotionDiv(int divisor);
+  TSlowMotionDiv SlowMotionDiv() const { return slowMotionDiv_; }
+  void SetSlowMotionDiv(int divisor);  // clamped
 
   void MouseDown(const TMouseEvent& event) override;
   void MouseMove(const TMouseEvent& event) override;
@@ -157,6 +159,8 @@ class TCustomWheel : public TCustomSelector {
   double SidewaysSlowDown(double distance, double halvingDistance) const;
   void DelayedChangeTick();
   bool OwesRelease() const;
+  // Fires OnRelease, and answers whether the wheel is still there to go on with.
+  bool NotifyRelease();
   bool IsRepeating() const;
 
   bool PressResets(const TMouseEvent& event) const;
@@ -186,7 +190,7 @@ class TCustomWheel : public TCustomSelector {
 
   TWheelOptions options_{wwAutoSize};
   std::vector<int> pauseSteps_;
-  int slowMotionDiv_ = 4;
+  TSlowMotionDiv slowMotionDiv_ = 4;
   int hotSideX_ = 0;
   int hotSideY_ = 0;
 

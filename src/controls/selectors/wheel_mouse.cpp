@@ -34,7 +34,7 @@ void TCustomWheel::UpdateHotRect() {
 }
 
 void TCustomWheel::SetSlowMotionDiv(int divisor) {
-  slowMotionDiv_ = std::clamp(divisor, 1, kLargestSlowMotionDiv);
+  slowMotionDiv_ = static_cast<TSlowMotionDiv>(std::clamp(divisor, 1, kLargestSlowMotionDiv));
 }
 
 void TCustomWheel::MouseDown(const TMouseEvent& event) {
@@ -129,17 +129,25 @@ void TCustomWheel::EndPress(TShiftState shift) {
   const bool notifies = IsRepeating() || OwesRelease();
   EndRelativeDragOf(*this);
   StopAutoRepeatFor(this);
-  // The pointer is still over the zone that it held, which keeps its arrow; an extra button's goes.
-  if (dragState_ == DragState::ButtonRepeat) repeatAmount_ = 0;
-  UpdateZoneCursor();
-  if (dragState_ == DragState::ZoneRepeat) repeatAmount_ = 0;
+  if (IsRepeating()) {
+    // An extra button's arrow would otherwise stay on where there is no zone, until a move.
+    if (dragState_ == DragState::ButtonRepeat) repeatAmount_ = 0;
+    UpdateZoneCursor();  // the pointer is still over the zone that it held, which keeps its arrow
+    repeatAmount_ = 0;
+  }
 
-  if (GetPauseStepMode() == PauseStepMode::Inactive) RepaintValue();
+  // The release notice comes while the wheel is still held. The drag is over before it, though:
+  // a handler that frees the wheel would otherwise have the destructor end the press a second time.
+  const bool pausesWereOff = GetPauseStepMode() == PauseStepMode::Inactive;
+  dragState_ = DragState::Idle;
+  if (notifies && !NotifyRelease()) return;
+
+  SetPressed(false);
+  if (pausesWereOff) RepaintValue();
   pausesOff_ = false;
   jumpedToClick_ = false;
-  LetGo(mouseOver_ && !shift.Has(ssTouch));
+  if (FXWhen == FX_OnOver && (shift.Has(ssTouch) || !mouseOver_)) SetFX(false);
   ReleaseQuickCapture(*this);
-  if (notifies) Fire(OnRelease, *this);
 }
 
 void TCustomWheel::LetGo(bool keepsHover) {

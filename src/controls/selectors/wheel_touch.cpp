@@ -52,16 +52,20 @@ void TCustomWheel::TouchMove(TTouchPoint& point) {
   const double gain = kPerTouchPixel / Metrics().TrueScale;
   Movement movement =
       AlongDragAxis((point.Position.X - previous.X) * gain, (previous.Y - point.Position.Y) * gain);
-  // Straying is measured across the drag's axis, as for a pen: vertically on a horizontal wheel.
+  // The slow-down follows how far the finger has strayed left or right of where it came down,
+  // whichever way the wheel turns.
   if (const auto offset = point.GetDelta()) {
-    movement.Main *= SidewaysSlowDown(AlongDragAxis(offset->X, -offset->Y).Side, kHalvingDistance);
+    movement.Main *= SidewaysSlowDown(offset->X, kHalvingDistance);
   }
   ApplyMovement(movement, ssTouch);
 }
 
+// Like a release of the mouse, it notifies while the wheel is still held.
 void TCustomWheel::EndTouch() {
+  const bool notifies = OwesRelease();
+  dragState_ = DragState::Idle;
+  if (notifies && !NotifyRelease()) return;
   LetGo(false);
-  if (OwesRelease()) Fire(OnRelease, *this);
 }
 
 bool TCustomWheel::Gesture(const TGestureEvent& event) {
@@ -86,8 +90,8 @@ void TCustomWheel::FollowGesture(const TGestureEvent& event, double travel) {
   const Weak alive(this);
   if (!event.Begins) ApplyDelta(travel - previous, {});
   if (!alive || !event.Ends) return;
+  if (OwesRelease() && !NotifyRelease()) return;
   SetPressed(false);
-  if (OwesRelease()) Fire(OnRelease, *this);
 }
 
 }  // namespace tidewell

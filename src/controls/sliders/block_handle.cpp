@@ -34,10 +34,11 @@ TRectF ArrowBody(const HandleScene& scene) {
   return scene.Box.Inflated(-inset, -inset);
 }
 
-void DrawShadow(const HandleScene& scene, const Block& block, const TRectF& body) {
-  const auto [left, top, right, bottom] = body;
-  const float rounding = 0.1f * body.Width();
-  const float taper = std::min(body.Width() / 2, block.SideWidth + 2 * rounding);
+// From the handle's bottom edge, for the arrow too, down by the shadow's size.
+void DrawShadow(const HandleScene& scene, const Block& block) {
+  const auto [left, top, right, bottom] = scene.Box;
+  const float rounding = 0.1f * scene.Box.Width();
+  const float taper = std::min(scene.Box.Width() / 2, block.SideWidth + 2 * rounding);
   const TPointF lowerLeft{left + taper - rounding, bottom + scene.Pose.ShadowSize};
   const TPointF lowerRight{right - taper + rounding, lowerLeft.Y};
   scene.Pen.SetFill(kDropShadow);
@@ -187,8 +188,7 @@ void DrawBlockHandle(const HandleScene& scene, const std::optional<Capsule>& fil
   const Block block = ShapeBlock(scene);
   const bool horizontal = scene.Pose.Layout.Horizontal;
   const bool arrow = scene.Look.HandleStyle == VSH_PointUp;
-  // An arrow's shadow falls from its body, since a shadow below its empty margin would float.
-  DrawShadow(scene, block, arrow ? ArrowBody(scene) : scene.Box);
+  DrawShadow(scene, block);
   if (arrow) {
     DrawArrow(scene);
   } else {

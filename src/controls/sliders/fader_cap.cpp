@@ -23,15 +23,19 @@ struct FaderCap {
   TPointF Corner;
 };
 
-// The outline of one end. Seen from the lower end, which is the mirror image, Inward is -1.
+// The outline of one end, as its bevel or as the face inside it. It runs along the edge, the row
+// furthest from the band, curves round the corners down the sides to the shoulders, and curves in
+// to its seam on the band, short of the sides by the pinch.
 struct CapEnd {
-  float Inward;
-  Columns Sides;
-  float Edge;  // the row furthest from the band
-  float Seam;  // the row on the band
+  float Left;
+  float Right;
+  float Edge;
+  float Shoulder;  // where the corners end and the sides begin
+  float Seam;
   float Pinch;
-  float Tuck;  // how soon the sides start to curve in
-  TPointF Corner;
+  float Tuck;     // how far in from the sides the curves toward the seam take their control points
+  float CornerX;  // across, from each side to where the edge begins
+  bool Empty;     // the end has no room between its edge and its seam, or between its sides
 };
 
 bool Opens(const HandleScene& scene) {
@@ -130,60 +134,130 @@ ThreeColorRamp ChromeFace(const HandleScene& scene, bool upper) {
 }
 
 void FillEnd(const VectorPen& pen, const CapEnd& end) {
-  const auto [left, right] = end.Sides;
-  const float shoulder = end.Edge + end.Inward * end.Corner.Y;
-  if (right <= left || (end.Seam - end.Edge) * end.Inward <= 0) return;
-  pen.Begin({left, shoulder})
-      .QuadraticTo({left, end.Edge}, {left + end.Corner.X, end.Edge})
-      .LineTo({right - end.Corner.X, end.Edge})
-      .QuadraticTo({right, end.Edge}, {right, shoulder})
+  // An end without room would turn inside out, and draw a mirror image beyond the cap.
+  if (end.Empty) return;
+  const float left = end.Left;
+  const float right = end.Right;
+  pen.Begin({left, end.Shoulder})
+      .QuadraticTo({left, end.Edge}, {left + end.CornerX, end.Edge})
+      .LineTo({right - end.CornerX, end.Edge})
+      .QuadraticTo({right, end.Edge}, {right, end.Shoulder})
       .QuadraticTo({right - end.Tuck, end.Seam}, {right - end.Pinch, end.Seam})
       .LineTo({left + end.Pinch, end.Seam})
-      .QuadraticTo({left + end.Tuck, end.Seam}, {left, shoulder})
+      .QuadraticTo({left + end.Tuck, end.Seam}, {left, end.Shoulder})
+      .Close()
       .Fill();
 }
 
-// What is left of an end inside its bevel.
-CapEnd FaceOf(CapEnd end, float bevel) {
-  const auto lessened = [=](float size) { return std::max(size - bevel, 0.0f); };
-  end.Sides = end.Sides.Widened(-bevel);
-  end.Edge += end.Inward * bevel;
-  end.Seam -= end.Inward * bevel;
-  end.Pinch = lessened(end.Pinch);
-  end.Tuck = 0;
-  if (end.Inward > 0) end.Corner = {lessened(end.Corner.X), lessened(end.Corner.Y)};
-  return end;
+float Lessened(float size, float by) { return std::max(size - by, 0.0f); }
+
+// The upper end's bevel runs from the top of the inner box, grown by half the bevel, to the band.
+CapEnd UpperBevel(const HandleScene& scene, const FaderCap& cap) {
+  const float halfBevel = cap.Bevel / 2;
+  const float edge = cap.Box.Top + scene.Line;
+  const float cornerY = cap.Corner.Y + halfBevel;
+  return {.Left = cap.Ends.Left,
+          .Right = cap.Ends.Right,
+          .Edge = edge,
+          .Shoulder = edge + cornerY,
+          .Seam = cap.BandTop,
+          .Pinch = cap.Pinch + halfBevel,
+          .Tuck = halfBevel,
+          .CornerX = cap.Corner.X + halfBevel,
+          .Empty = cap.Ends.Width() <= 0 || cap.BandTop <= edge};
+}
+
+// Its face lies a bevel's width inside it, with corners and pinch smaller by as much.
+CapEnd UpperFace(const CapEnd& bevel, const FaderCap& cap) {
+  const float width = cap.Bevel;
+  const float edge = bevel.Edge + width;
+  const float seam = bevel.Seam - width;
+  const float cornerY = Lessened(bevel.Shoulder - bevel.Edge, width);
+  return {.Left = bevel.Left + width,
+          .Right = bevel.Right - width,
+          .Edge = edge,
+          .Shoulder = edge + cornerY,
+          .Seam = seam,
+          .Pinch = Lessened(bevel.Pinch, width),
+          .Tuck = 0,
+          .CornerX = Lessened(bevel.CornerX, width),
+          .Empty = bevel.Right - bevel.Left <= 2 * width || seam <= edge};
+}
+
+// The lower end is the mirror image, but that its curves into the band start a whole bevel in.
+CapEnd LowerBevel(const HandleScene& scene, const FaderCap& cap) {
+  const float halfBevel = cap.Bevel / 2;
+  const float edge = cap.Box.Bottom - scene.Line;
+  const float cornerY = cap.Corner.Y + halfBevel;
+  return {.Left = cap.Ends.Left,
+          .Right = cap.Ends.Right,
+          .Edge = edge,
+          .Shoulder = edge - cornerY,
+          .Seam = cap.BandBottom,
+          .Pinch = cap.Pinch + halfBevel,
+          .Tuck = cap.Bevel,
+          .CornerX = cap.Corner.X + halfBevel,
+          .Empty = cap.Ends.Width() <= 0 || cap.BandBottom >= edge};
+}
+
+// Its face keeps the bevel's corners.
+CapEnd LowerFace(const CapEnd& bevel, const FaderCap& cap) {
+  const float width = cap.Bevel;
+  const float edge = bevel.Edge - width;
+  const float seam = bevel.Seam + width;
+  const float cornerY = bevel.Edge - bevel.Shoulder;
+  return {.Left = bevel.Left + width,
+          .Right = bevel.Right - width,
+          .Edge = edge,
+          .Shoulder = edge - cornerY,
+          .Seam = seam,
+          .Pinch = Lessened(bevel.Pinch, width),
+          .Tuck = 0,
+          .CornerX = bevel.CornerX,
+          .Empty = bevel.Right - bevel.Left <= 2 * width || seam >= edge};
+}
+
+// The light of the upper end runs from its edge down to the band, less half the bevel and a share
+// of the pinch; that of the lower end from half a pixel above its edge up to half a pixel beyond
+// its seam and the same share of the pinch.
+LinearSpan UpperSlope(const FaderCap& cap, const CapEnd& end, const EndFinish& finish) {
+  return BetweenRows(end.Edge, cap.BandTop - cap.Bevel / 2 - finish.PinchShare * end.Pinch);
+}
+
+LinearSpan LowerSlope(const CapEnd& end, const EndFinish& finish) {
+  return BetweenRows(end.Edge - 0.5f, end.Seam + 0.5f + finish.PinchShare * end.Pinch);
+}
+
+// The alternative cap's faces are lit from the middle of their edges, as far as the band less the
+// pinch's share. Upward from the upper edge that distance would be negative, so the upper face
+// takes it downward; a distance that comes to less than a pixel would make the spread divide by
+// nearly nothing.
+RadialSpan HollowLight(const CapEnd& face, float distance) {
+  const float reach = std::max(distance, 1.0f);
+  return RadialSpan{
+      {(face.Left + face.Right) / 2, face.Edge}, reach, (face.Right - face.Left) / reach};
 }
 
 void DrawEnd(const HandleScene& scene, const FaderCap& cap, bool upper) {
   const TVectorSliderHandleStyle style = scene.Look.HandleStyle;
   const EndFinish& finish = (upper ? kUpperFinishes : kLowerFinishes)[style - VSH_Classic];
-  const float halfBevel = cap.Bevel / 2;
   const auto slope = [&](const CapEnd& end) {
-    const float early = finish.PinchShare * end.Pinch;
-    return upper ? BetweenRows(end.Edge, cap.BandTop - halfBevel - early)
-                 : BetweenRows(end.Edge - 0.5f, end.Seam + 0.5f + early);
+    return upper ? UpperSlope(cap, end, finish) : LowerSlope(end, finish);
   };
 
-  const CapEnd bevel{.Inward = upper ? 1.0f : -1.0f,
-                     .Sides = cap.Ends,
-                     .Edge = upper ? cap.Box.Top + scene.Line : cap.Box.Bottom - scene.Line,
-                     .Seam = upper ? cap.BandTop : cap.BandBottom,
-                     .Pinch = cap.Pinch + halfBevel,
-                     .Tuck = upper ? halfBevel : cap.Bevel,
-                     .Corner = cap.Corner.Offset(halfBevel, halfBevel)};
+  const CapEnd bevel = upper ? UpperBevel(scene, cap) : LowerBevel(scene, cap);
   scene.Pen.SetFill(slope(bevel), scene.Lit(finish.Bevel));
   FillEnd(scene.Pen, bevel);
 
-  const CapEnd face = FaceOf(bevel, cap.Bevel);
+  const CapEnd face = upper ? UpperFace(bevel, cap) : LowerFace(bevel, cap);
   if (style == VSH_ClassicAlt) {
-    const float hollow =
-        std::max((face.Seam - face.Edge) * face.Inward - finish.PinchShare * face.Pinch, 1.0f);
+    const float share = finish.PinchShare * face.Pinch;
+    const float distance =
+        upper ? (face.Seam - share) - face.Edge : face.Edge - (face.Seam + share);
     LitColor light = scene.Lit(finish.Face);
     // The glint at the top of the upper face is as bright on a dark cap as on a light one.
     if (upper) light.Light.From = finish.Face.From;
-    scene.Pen.SetFill(
-        RadialSpan{{face.Sides.Center(), face.Edge}, hollow, face.Sides.Width() / hollow}, light);
+    scene.Pen.SetFill(HollowLight(face, distance), light);
   } else if (style == VSH_ClassicChromed) {
     scene.Pen.SetFill(slope(face), ChromeFace(scene, upper));
   } else {

@@ -30,7 +30,7 @@ RoundHandle ShapeHandle(const HandleScene& scene) {
 
 void DrawShadow(const HandleScene& scene, const RoundHandle& handle) {
   const float half = handle.Radius - scene.Line;
-  if (handle.FaceRadius <= 0) return;
+  if (handle.FaceRadius <= 0) return;  // its inner edge would cross over and cover the knob
   const TPointF left = handle.Center.Offset(-half, 0);
   scene.Pen.SetFill(kDropShadow);
   scene.Pen.Begin(left)

@@ -2,8 +2,6 @@
 
 #include "controls/sliders/slider_painter.h"
 
-#include <cmath>
-
 #include "controls/sliders/vector_slider.h"
 #include "core/base/arithmetic.h"
 #include "core/base/color.h"
@@ -21,12 +19,7 @@ TravelSpan OnLineCenters(const SliderLayout& layout, TravelSpan span) {
 TRectF RailRect(const SliderLayout& layout, const TSliderLook& look, float press) {
   const auto [top, bottom] = OnLineCenters(layout, {layout.TravelTop, layout.TravelBottom});
   const float swelling = press * (look.RailPressedSize - look.RailSize) / 2;
-  // A rail whose edges cut through pixels looks blurred. Once it is off centre anyway, another half
-  // pixel goes unnoticed.
-  const float nudge = Sign(look.RulerPan) * (layout.RailLeft - std::floor(layout.RailLeft));
-  return TRectF{layout.RailLeft, top, layout.RailRight, bottom}
-      .Inflated(swelling, 0)
-      .Offset(nudge, 0);
+  return TRectF{layout.RailLeft, top, layout.RailRight, bottom}.Inflated(swelling, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "controls/sliders/slider_painter.h"
 #include "core/base/color.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kRulerGap = 2;          // from the rail, in line widths
 constexpr float kCarvedRulerInset = 3;  // likewise, from the sides
 constexpr int kInterFillAlpha = 56;
+constexpr int kCarvedGroove = 120;  // the groove in a carved plate is lighter than the plate
 
 struct RulerStyle {
   float SmallTickLength;  // of the room beside the rail
@@ -31,11 +33,10 @@ constexpr RulerStyle kRulerStyles[] = {
 
 }  // namespace
 
-// A carved rail is a plate of ink, so what lies on it is lighter.
+// Ticks, pause marks and the bands between ticks are in the rail's colour, unless they are lit;
+// on a carved plate, which is of that colour too, only the lit ones stand out.
 TRendererColor SliderPainter::MarkColor(bool lit) const {
-  constexpr int kOnPlate = 120;
-  if (lit) return pose_.FillColor;
-  return ShiftedByBrightness(pose_.InkColor, look_.RailStyle == VSR_Carved ? kOnPlate : 0);
+  return lit ? pose_.FillColor : pose_.InkColor;
 }
 
 std::optional<Capsule> SliderPainter::Rail() const {
@@ -63,7 +64,7 @@ float SliderPainter::RailBed() const {
     pen_.FillRoundRect(
         pose_.Layout.ToControl(TRectF::From({0, 0, pose_.Layout.Breadth, pose_.Layout.Length})),
         pose_.Layout.CarvedMargin);
-    FillCapsule({pose_.Rail, 2 * line}, MarkColor(false));
+    FillCapsule({pose_.Rail, 2 * line}, ShiftedByBrightness(pose_.InkColor, kCarvedGroove));
     return 2 * line;
   }
   GaugeBed();
@@ -112,10 +113,8 @@ SliderPainter::Side SliderPainter::SideTowards(float outward) const {
   const SliderLayout& layout = pose_.Layout;
   const float inset =
       look_.RailStyle == VSR_Carved ? kCarvedRulerInset * pose_.Metrics.LineWidthF : 0;
-  const bool gauge = look_.RailStyle > VSR_Line && look_.RailStyle != VSR_Carved;
-  const float outline = gauge ? look_.RailOutline * pose_.Metrics.LineWidthF : 0;
-  if (outward < 0) return {-1, pose_.Rail.Left - outline, layout.RulerLeft + inset};
-  return {1, pose_.Rail.Right + outline, layout.RulerRight - inset};
+  if (outward < 0) return {-1, pose_.Rail.Left, layout.RulerLeft + inset};
+  return {1, pose_.Rail.Right, layout.RulerRight - inset};
 }
 
 // Across the travel, from one column to another.
@@ -184,15 +183,22 @@ void SliderPainter::RulerSide(const Side& side) const {
     return root + reach * std::abs(tick.Size) * (tick.IsBig() ? 1 : style.SmallTickLength);
   };
 
-  // The band between the ticks hugs the rail's side, whichever way they point.
+  // Between each tick and the one before it, a quadrilateral from the baseline to their ends.
   if (style.InterFill) {
     const auto at = [&](float column, const TRulerTick& tick) {
       return pose_.Layout.ToControl(TPointF{column, pose_.Layout.LineCenter(rowOf(tick))});
     };
     pen_.SetFill(MarkColor(false).WithAlpha(kInterFillAlpha));
-    pen_.Begin(at(baseline, pose_.Ticks.front()));
-    for (const TRulerTick& tick : pose_.Ticks) pen_.LineTo(at(tipOf(tick), tick));
-    pen_.LineTo(at(baseline, pose_.Ticks.back())).Fill();
+    for (std::size_t i = 1; i < pose_.Ticks.size(); ++i) {
+      const TRulerTick& previous = pose_.Ticks[i - 1];
+      const TRulerTick& tick = pose_.Ticks[i];
+      pen_.Begin(at(baseline, previous))
+          .LineTo(at(tipOf(previous), previous))
+          .LineTo(at(tipOf(tick), tick))
+          .LineTo(at(baseline, tick))
+          .Close()
+          .Fill();
+    }
   }
   for (const TRulerTick& tick : pose_.Ticks) {
     const float row = rowOf(tick);

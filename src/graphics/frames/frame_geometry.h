@@ -12,12 +12,12 @@ class TDIB;
 
 // Everything about one vector frame. Its geometry depends on Rect, Corners and Metrics only.
 struct TBtnFrameParams {
-  TColor Color;        // the face
-  TColor BackColor;    // what the border has to stand out against
-  TColor ExtraColor;   // the second colour of the pad styles
-  float Amount = 0;    // from 0, up, to 1, down
-  float Reserved = 0;  // the glow of FS_DigiWheel
-  float Flash = 0;     // of FS_Pad
+  TColor Color;       // the face
+  TColor BackColor;   // what the border has to stand out against
+  TColor ExtraColor;  // the second colour of the pad styles
+  float Amount = 0;   // from 0, up, to 1, down
+  float Glow = 0;     // of FS_DigiWheel, 0..1; the other styles have none
+  float Flash = 0;    // of FS_Pad
   TRectF Rect;
   TBtnCorners Corners{};
   TBtnFrameStyle Style = FS_Sober;

@@ -219,7 +219,7 @@ void FramePainter::OutlineFace() {
 // Lit from the left; with the glow, the rim lights up too, except toward its corners.
 void FramePainter::WheelFace() {
   constexpr int kRimFadeStart = 179;
-  const float glow = params_.Reserved;
+  const float glow = params_.Glow;
   SetGlow(PaintSlot::Fill, content_, true);
   bitmap_.SetRendererGradientAlpha(PaintSlot::Fill, look_.Color, glow * 12 + 18, 0);
   if (glow != 0) {

@@ -298,14 +298,32 @@ TEST_F(KnobPainting, RaisedCapKeepsItsShadowInsideTheOutsideRect) {
   EXPECT_TRUE(RectContainsRect(knob.GetRect_Outside(), ink));
 }
 
-TEST_F(KnobPainting, HollowCapShowsNoShadowInsideAndADotStaysOnALip) {
+// A cap's shadow is the lower half of an ellipse, black at alpha 72; a hollow cap hides nothing of
+// it, and above the centre there is none.
+TEST_F(KnobPainting, HollowCapsShowTheirShadowBelowTheCentre) {
+  constexpr TColor kBack = ControlStage::kBackColor;
   look.RailStyle = VWR_None;
-  look.CapStyle = VWC_None;
-  EXPECT_EQ(At(15, 315), ControlStage::kBackColor);
-  EXPECT_NE(At(33, 315), ControlStage::kBackColor);
+  for (const auto cap : {VWC_None, VWC_Nothing, VWC_GearOutline}) {
+    look.CapStyle = cap;
+    const Specimen picture = Picture();
+    const TColor below = At(picture, 15, 315);
+    EXPECT_NEAR(below.Red(), kBack.Red() * (255 - 72) / 255.0, 1) << cap;
+    EXPECT_NEAR(below.Green(), kBack.Green() * (255 - 72) / 255.0, 1) << cap;
+    EXPECT_NEAR(below.Blue(), kBack.Blue() * (255 - 72) / 255.0, 1) << cap;
+    EXPECT_EQ(At(picture, 15, 135), kBack) << cap;
+  }
+}
 
+// A dot is centred 0.975 of its track's length from the centre, less 1.5 line widths and its own
+// radius, wherever the track starts. A bevelled cap of radius 30 starts it at 0.71 x 29 = 20.59 and
+// ends it at the face's edge, 28.26, so its dot, of radius 1 (drawn 1.5), lies at 4.98.
+TEST_F(KnobPainting, ADotLiesByItsTracksLengthFromTheCentre) {
+  look.RailStyle = VWR_None;
   look.CapStyle = VWC_BevelledVesko;
-  EXPECT_GT(At(25.5, 135).Red(), 160);
+  const Specimen picture = Picture();
+  EXPECT_GT(picture.At(49, 44).Red(), 160);
+  EXPECT_GT(picture.At(50, 45).Red(), 160);
+  EXPECT_LT(picture.At(50, 24).Red(), 160);  // 20.59 further out, where the track starts
 }
 
 TEST_F(KnobPainting, OwnerRecoloursTheFillAndAddsAGhost) {

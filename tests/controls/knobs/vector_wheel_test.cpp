@@ -124,6 +124,19 @@ TEST_F(Knob, TheFilledArcStartsWhereTheOptionsSay) {
   }
 }
 
+TEST_F(Knob, SetsItsFiveColoursByIndexAndKeepsTheGearOpaque) {
+  const TColor outline = knob.GearOutColor();
+  for (int index = 0; index < 5; ++index) knob.SetColorByIndex(index, TColor(0x40000001 + index));
+  knob.SetColorByIndex(5, clWhite);
+  const TKnobLook& look = knob.Look();
+  EXPECT_EQ(look.FillColor, TColor{0x40000001});
+  EXPECT_EQ(look.FillPressedColor, TColor{0x40000002});
+  EXPECT_EQ(look.GearColor, TColor{0xFF000003});
+  EXPECT_EQ(look.CapColor, TColor{0x40000004});
+  EXPECT_EQ(look.CapPressedColor, TColor{0x40000005});
+  EXPECT_EQ(knob.GearOutColor(), outline);
+}
+
 TEST_F(Knob, DerivesItsRailAndOutlineColours) {
   knob.SetColor(TColor{0x808080});
   EXPECT_EQ(knob.GearOutColor(), TColor{0xFF585858});

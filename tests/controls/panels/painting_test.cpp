@@ -5,6 +5,7 @@
 
 #include "controls/panels/scroller_buttons.h"
 #include "controls/panels/vector_panel.h"
+#include "support/animation_steps.h"
 #include "support/pictures.h"
 #include "support/specimen.h"
 
@@ -93,6 +94,50 @@ TEST(ScrollerPainting, SurvivesAnySizeRangeAndPageSize) {
       }
     }
   }
+}
+
+// The hover grip's two bars lie inside the knob's frame of a thin line, a third of the knob's
+// breadth further off each side: on a knob 17 pixels across, 1 + Round(17 / 3) = 7 in, which leaves
+// them three rows.
+TEST(ScrollerPainting, GripBarsKeepAThirdOfTheBreadthFromTheSides) {
+  ControlStage stage(130, 30);
+  auto& bar = stage.Place<TQuickScroller>(TRect{5, 5, 125, 22});
+  bar.SetOrientation(trHorizontal);
+  bar.SetOptions({});
+  bar.SetColor(kFace);
+  bar.SetStyle(ssSober);
+  bar.SetBtnStyle(FS_Sober);
+  bar.SetPosition(30);
+  bar.Knob().UpdateHover(true);
+  FinishAnimations();
+  const TRect knob = bar.Knob().BoundsRect().Offset(5, 5);
+  ASSERT_EQ(knob.Height(), 17);
+  const auto picture = stage.Render();
+  const int middle = knob.Left + knob.Width() / 2;
+  std::vector<int> rows;
+  for (int y = knob.Top; y < knob.Bottom; ++y) {
+    if (ColorAt(*picture, middle - 2, y) != ColorAt(*picture, middle, y))
+      rows.push_back(y - knob.Top);
+  }
+  EXPECT_EQ(rows, (std::vector{7, 8, 9}));
+}
+
+// The etched style sets only the border and the pressed look; the hover effect stays as it was.
+TEST(ScrollerPainting, TheEtchedStyleKeepsTheHoverEffectOfItsButtons) {
+  ControlStage stage;
+  auto& bar = stage.Place<TQuickScroller>(TRect{5, 5, 125, 22});
+  const TQuickScrollerHandle& knob = bar.Knob();
+  EXPECT_EQ(bar.BtnStyle(), FS_BrelFlat2);
+  EXPECT_EQ(knob.FXType(), FX_None);
+  bar.SetBtnStyle(FS_Sober);
+  EXPECT_EQ(knob.FXType(), FX_Color);
+  EXPECT_EQ(knob.FXAttack, 96);
+  EXPECT_EQ(knob.FXRelease, 48);
+  bar.SetBtnStyle(FS_BrelFlat2);
+  EXPECT_EQ(knob.FXType(), FX_Color);
+  EXPECT_EQ(knob.BorderStyle(), bsBlack);
+  EXPECT_TRUE(knob.Options().Has(tbShowPressed));
+  EXPECT_EQ(bar.EndArrow().FXType(), FX_Color);
 }
 
 TEST(ScrollerPainting, HandsItsPartsToTheUser) {

@@ -38,6 +38,39 @@ TEST_F(WheelMouse, ADragThatChangesNothingIsSilentUnlessAReleaseIsNeeded) {
   EXPECT_EQ(Events(), ".");
 }
 
+// The notice of a release comes first, while the wheel still shows as held and keeps the mouse;
+// a handler that frees the wheel then ends it all, once.
+TEST_F(WheelMouse, TheReleaseIsNotifiedWhileTheWheelIsStillHeld) {
+  bool pressed = false;
+  const TControl* capture = nullptr;
+  wheel.OnRelease = [&](TComponent&) {
+    pressed = wheel.Pressed();
+    capture = GetCaptureControl();
+  };
+  PressMouse(mbRight);
+  MoveBy(0, 5);
+  ReleaseMouse(mbRight);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(capture, &wheel);
+  EXPECT_FALSE(wheel.Pressed());
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+
+  const Weak held(&stage.Place<PlainWheel>(TRect::Sized(50, 50, 60, 60)));
+  int releases = 0;
+  held->OnRelease = [&](TComponent&) {
+    ++releases;
+    held->Free();
+  };
+  MoveMouse(CenterOf(*held));
+  PressMouse(mbRight);
+  MoveBy(0, 5);
+  ReleaseMouse(mbRight);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+  EXPECT_TRUE(CursorIsShown());
+}
+
 TEST_F(WheelMouse, RestsTwentyPixelsAtEachPauseStep) {
   wheel.SetPauseSteps({20, 55, 60});
   PressMouse();

@@ -30,12 +30,15 @@ TEST_F(WheelTouch, TheFirstFingerDragsAndSlowsDownSideways) {
   EXPECT_FALSE(wheel.Pressed());
 }
 
-TEST_F(WheelTouch, OnAHorizontalWheelSidewaysIsUpAndDown) {
+// A finger slows down with its distance to the left or right of where it came down, also on a
+// horizontal wheel, where that is the way it drags: 200 pixels beyond the first 12 halve its speed.
+TEST_F(WheelTouch, OnAHorizontalWheelTheFingerSlowsDownAlongItsWay) {
   wheel.Orientation = trHorizontal;
   wheel.SetMax(1000);
   Finger(TOUCHEVENTF_DOWN, 0, 0);
-  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 200, 0), 450);
-  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 100, 212), 350);
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 10, 212), 70);    // 2 x 10, as up and down is no straying
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 212, 300), 272);  // 2 x 202, halved
+  EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 112, 0), 131);    // 2 x -100, at 2^(-100 / 200)
 }
 
 TEST_F(WheelTouch, HidingEndsTheDrag) {

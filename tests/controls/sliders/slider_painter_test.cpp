@@ -204,13 +204,38 @@ TEST_F(SliderPainting, TicksAndMarksLieOnTheSidesThatThePanLeaves) {
   picture = Picture();
   EXPECT_TRUE(picture.IsBlank(0, 7) && picture.IsBlank(-3, 57));
   EXPECT_NEAR(picture.At(40, 7).Red(), kInk.Red(), 1);
-  int railColumns = 0;
-  for (int x = 0; x < 41; ++x) railColumns += !picture.IsBlank(x, 12);
-  EXPECT_EQ(railColumns, 2) << "sharp, although the breadth is odd";
+  // The rail stands where the pan puts it, from 19.5 - 16 to 21.5 - 16, half over two pixels.
+  EXPECT_EQ(picture.At(4, 12), kInk);
+  for (const int x : {3, 5}) {
+    EXPECT_FALSE(picture.IsBlank(x, 12) || picture.At(x, 12) == kInk) << x;
+  }
+  EXPECT_TRUE(picture.IsBlank(2, 12) && picture.IsBlank(6, 12));
+}
 
-  look = {.RailStyle = VSR_Carved, .HandleSize = 15};
-  picture = Picture();
-  EXPECT_NE(picture.At(10, 13), picture.At(10, 15)) << "ticks show on the carved plate";
+// Unlit ticks are in the rail's colour also on a carved plate, which is of that colour itself, so
+// that only the lit ones show on it.
+TEST_F(SliderPainting, OnACarvedPlateOnlyTheLitTicksShow) {
+  look = {.RailStyle = VSR_Carved, .FillColor = kFill, .HandleSize = 15};
+  const Specimen picture = Picture();
+  EXPECT_EQ(picture.At(10, 13), picture.At(10, 15));
+  EXPECT_NEAR(picture.At(10, 15).Red(), kInk.Red(), 1);
+  slider.SetVectorOptions(slider.VectorOptions().With(vwFillRuler));
+  const TColor lit = Picture().At(10, 101);
+  EXPECT_NEAR(lit.Red(), kFill.Red(), 1);
+  EXPECT_NEAR(lit.Green(), kFill.Green(), 1);
+}
+
+// The ticks start two line widths off the rail's edge, 19 to 21, whatever the rail: the outline of
+// a gauge does not push them out.
+TEST_F(SliderPainting, TicksKeepTheirGapFromTheRailOfAGauge) {
+  for (const auto rail : {VSR_Line, VSR_Gauge}) {
+    look.RailStyle = rail;
+    const Specimen picture = Picture();
+    EXPECT_NEAR(picture.At(16, 17).Red(), kInk.Red(), 1) << int{rail};
+    EXPECT_TRUE(picture.IsBlank(17, 17)) << int{rail};
+    EXPECT_NEAR(picture.At(23, 17).Red(), kInk.Red(), 1) << int{rail};
+    EXPECT_TRUE(picture.IsBlank(23, 12)) << int{rail};
+  }
 }
 
 TEST_F(SliderPainting, PressColoursAndWidensTheRailExceptOnAPauseStep) {
@@ -274,6 +299,15 @@ TEST_F(SliderPainting, BlockHandleReflectsTheFillOnlyWhereItPasses) {
   slider.SetVectorOptions(slider.VectorOptions().With(vwReflection));
   EXPECT_GT(Picture().At(20, 64).Red(), plain.At(20, 64).Red());
   EXPECT_EQ(Picture().At(20, 50), plain.At(20, 50));
+}
+
+// The arrow casts its shadow from the bottom of its box, rows 50 to 65, down by the shadow size of
+// Round(0.2 x 15) = 3, and not from the arrow's body two pixels inside it.
+TEST_F(SliderPainting, ArrowCastsItsShadowFromTheBottomOfItsBox) {
+  look.HandleStyle = VSH_PointUp;
+  const Specimen picture = Picture();
+  EXPECT_FALSE(picture.IsBlank(16, 66));
+  EXPECT_TRUE(picture.IsBlank(16, 68));
 }
 
 TEST_F(SliderPainting, OwnerAdjustsTheFill) {
