@@ -48,6 +48,8 @@ void TDIB::AddMargins(Margins margins, MarginFill fill, TPixelColor color) {
   TDIB result;
   // The copy need not reach every pixel.
   result.SetImage(TDIBSharedImage::NewBlankImage(layout, image_->Kind()));
+  // The whole image, wherever the origin stands: measured from the origin, the content would shift
+  // by it.
   CopyRectTo(result, margins.Left, margins.Top, ImageRect());
   result.FillMargins(margins, fill, color);
   SetImage(result.image_);
@@ -55,7 +57,7 @@ void TDIB::AddMargins(Margins margins, MarginFill fill, TPixelColor color) {
 }
 
 void TDIB::FillMargins(const Margins& margins, MarginFill fill, TPixelColor color) {
-  const TRect outer = PixelBounds();
+  const TRect outer = PixelBounds();  // the image's own edges: from the origin they would shift
   const TRect inner = Inside(outer, WithoutCrops(margins));
   if (fill == MarginFill::Color) {
     FillRectAlpha({outer.Left, inner.Top, inner.Left, inner.Bottom}, color);
