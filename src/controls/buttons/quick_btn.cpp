@@ -55,13 +55,7 @@ void TCustomQuickBtn::SetDownAndClick(bool down, bool click) {
   if (alive && click) Click();
 }
 
-void TCustomQuickBtn::SetValue(int value, bool notify) {
-  const bool down = value > 0;
-  if (down == Down()) return;
-  const Weak alive(this);
-  SetDownAndClick(down, notify);
-  if (alive && notify) Fire(OnChange, *this);
-}
+void TCustomQuickBtn::SetValue(int value, bool notify) { SetDownAndClick(value > 0, notify); }
 
 void TCustomQuickBtn::UpdateCaption() {
   if (!OnGetText) return;
@@ -86,6 +80,16 @@ void TCustomQuickBtn::SetLook(const TButtonLook& look) {
 void TCustomQuickBtn::SetStyle(TBtnFrameStyle style) {
   look_.Style = style;
   UpdateTransparency();
+  Invalidate();
+}
+
+void TCustomQuickBtn::SetCornerStyle(CornerIndex corner, TBtnCornerStyle style) {
+  look_.Corners[corner] = style;
+  Invalidate();
+}
+
+void TCustomQuickBtn::SetAllCorners(TBtnCornerStyle style) {
+  tidewell::SetAllCorners(look_.Corners, style);
   Invalidate();
 }
 
