@@ -48,12 +48,12 @@ GridAxis RowsOf(const TNoPaintSelector& selector) {
 
 TNoPaintSelector::TNoPaintSelector() { TNoPaintSelector::UpdateCells(); }
 
-void TNoPaintSelector::SetNumCols(int count) {
+void TNoPaintSelector::SetNumCols(TNumCols count) {
   numCols_ = std::max(count, 1);
   UpdateCells();
 }
 
-void TNoPaintSelector::SetNumRows(int count) {
+void TNoPaintSelector::SetNumRows(TNumCols count) {
   numRows_ = std::max(count, 1);
   UpdateCells();
 }
