@@ -80,7 +80,9 @@ TEST_F(Scroller, SizesItsKnob) {
       {{nbHideArrows, nbSnapKnobWidth}, 2, 0, 73},
       {{nbHideArrows, nbReversed}, 100, 0, 2},
       {{}, 1, 22, 89},
-      {nbPages, 30, (222 - 4 * 17) / 2 - 1, 17},
+      // Four pages of 17 pixels; the knob is a page, but no less than the least size: 22, since
+      // 2 / 3 of the 68 pixels of travel is more.
+      {nbPages, 30, (222 - 4 * 17) / 2 - 1, 22},
   };
   for (const auto& [options, max, left, width] : cases) {
     bar.SetMax(max);
@@ -99,13 +101,25 @@ TEST_F(Scroller, SizesItsKnob) {
   EXPECT_EQ(bar.Position(), 12.4);
 }
 
-TEST_F(Scroller, ANumberBarIsAlwaysWhole) {
+// A new number bar has the scroll bar's options, and reads its fractions rounded; each setting of
+// Options then makes it whole.
+TEST_F(Scroller, ANumberBarIsWholeOnceItsOptionsAreSet) {
   auto& numbers = stage.Place<TNumBar>({0, 0, 100, 17});
-  EXPECT_TRUE(numbers.Options().Has(nbInteger));
+  EXPECT_EQ(numbers.Options(), (TNumBarOptions{nbHideArrows, nbSlideKnob}));
+  numbers.ChangePosition(7.7);
+  EXPECT_EQ(numbers.TQuickScroller::Position(), 7.7);
+  EXPECT_EQ(numbers.Position(), 8);
+
   numbers.SetOptions(nbCanSelect);
   EXPECT_EQ(numbers.Options(), TNumBarOptions{nbInteger});
   numbers.ChangePosition(7.7);
   EXPECT_EQ(numbers.GetShownPosition(), 8);
+
+  // The link is one field under two names, whatever kind of bar it holds.
+  numbers.LinkedScroller = &bar;
+  EXPECT_EQ(numbers.LinkedNumBar(), &bar);
+  numbers.SetLinkedNumBar(nullptr);
+  EXPECT_EQ(numbers.LinkedScroller.get(), nullptr);
 }
 
 TEST_F(Scroller, TheShownPositionGlides) {
