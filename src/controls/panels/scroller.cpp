@@ -147,11 +147,14 @@ void TQuickScroller::Resize() {
 }
 
 void TQuickScroller::ChangeScale(int multiplier, int divisor) {
+  // Taken before the new bounds are laid out, which widens an arrows-only bar's arrows already:
+  // scaled again, they would grow twice over.
+  const int given = arrowsWidth_;
   const Weak alive(this);
   TQuickBorderedControl::ChangeScale(multiplier, divisor);
   if (!alive || multiplier == divisor) return;
   const int line = Metrics().LineWidth;
-  const int arrowsWidth = multiplier * (arrowsWidth_ - line) / divisor + line;
+  const int arrowsWidth = multiplier * (given - line) / divisor + line;
   // Horizontal bars only: a vertical bar's Width is its thickness, which two arrows would bloat.
   if (options_.Has(nbArrowsOnly) && orientation_ == trHorizontal) SetWidth(2 * arrowsWidth - line);
   if (alive) SetArrowsWidth(arrowsWidth);

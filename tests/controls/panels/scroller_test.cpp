@@ -122,6 +122,34 @@ TEST_F(Scroller, ANumberBarIsWholeOnceItsOptionsAreSet) {
   EXPECT_EQ(numbers.LinkedScroller.get(), nullptr);
 }
 
+// Pages are counted up to Max as it reads, the rubber band's room included.
+TEST_F(Scroller, CountsItsPagesUpToMax) {
+  bar.SetPageSize(100);
+  bar.SetOptions({nbPages, nbAutoElastic});
+  bar.SetRange(0, 100);
+  ASSERT_EQ(bar.Max(), 400);      // 300 pixels of room beyond each end
+  bar.SetOptions(bar.Options());  // a new range is laid out at the next layout
+  EXPECT_EQ(bar.ArrowsWidth(), (222 - 5 * 17) / 2);
+}
+
+TEST_F(Scroller, ScalesItsArrowsAndTheRoomForNumbersWithTheDisplay) {
+  bar.SetOptions({nbHideArrows, nbShowNumber});
+  bar.SetRange(-250, 100);
+  const int digits = bar.QuickFont().MeasureText(L"250").Width;
+  EXPECT_EQ(bar.Knob().Width(), digits + 16);
+
+  bar.SetOptions(nbArrowsOnly);
+  stage.SetScale(2);
+  ASSERT_EQ(bar.Metrics().LineWidth, 2);
+  // The arrows less a line are scaled, and the new line is added back.
+  EXPECT_EQ(bar.ArrowsWidth(), 2 * (111 - 2) + 2);
+  EXPECT_EQ(bar.Width(), 2 * bar.ArrowsWidth() - 2);
+
+  bar.SetOptions({nbHideArrows, nbShowNumber});
+  const int scaledDigits = bar.QuickFont().MeasureText(L"250").Width;
+  EXPECT_EQ(bar.Knob().Width(), 2 * (scaledDigits + 16));
+}
+
 TEST_F(Scroller, TheShownPositionGlides) {
   const ScopedValue factor(SmoothingFactor, 256);
   FinishAnimations();
