@@ -180,7 +180,7 @@ TColor ButtonPainter::CaptionColor() const {
                            look_.Style != FS_Pad2Color;
   if (!droppedDown && !(options_.Has(tbHighlight) && active)) return TextColor();
 
-  // clNone, which a vector check box starts with, is no colour either.
+  // clNone, which a vector check box starts with, is no colour either: used, it would paint white.
   const bool hasOwnHighlight = look_.ExtraColor != clBlack && look_.ExtraColor != clNone;
   if (IsFrameless(look_.Style) && hasOwnHighlight) return look_.ExtraColor;
   constexpr int kBeyondText = 352;

@@ -43,8 +43,9 @@ void TCustomQuickBtn::SetDown(bool down) {
     // However short the press was, it is seen in full.
     if (!down) fx_.Fill();
     StartFX(down);
+  } else {
+    Invalidate();
   }
-  Invalidate();
   UpdateCaption();
 }
 

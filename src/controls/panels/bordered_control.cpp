@@ -19,6 +19,7 @@ HRGN UpdateRegionOf(const TMessage& message) {
 
 void TQuickBorderedControl::SetBorderStyle(TQuickBorderStyle style) {
   if (std::exchange(borderStyle_, style) == style) return;
+  // Painted by its root, it still repaints: a scroll bar's track is drawn after its border style.
   IsParentPainted(*this) ? Invalidate() : RecreateWnd();
 }
 
@@ -34,6 +35,7 @@ int TQuickBorderedControl::BorderWidth() const {
 void TQuickBorderedControl::UpdateShades() {
   shades_.Setup(GetParentBackColor(*this), bevelDepth_);
   Invalidate();
+  // The frame too, or it would keep its old shades until the window next moved.
   if (HandleAllocated() && BorderWidth() > 0) {
     RedrawWindow(WindowHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   }

@@ -261,11 +261,10 @@ void TQuickScroller::PlaceKnob() {
 
   const TRect knob{0, 0, track_.KnobSize, OrientedClient().Height()};
   const TRect bounds = Oriented(knob.Offset(track_.KnobStart - line, 0), orientation_);
-  // These two tracks are edged where they meet the knob.
-  if (bounds != knob_.BoundsRect() && (style_ == ssDefault || style_ == ssSoberOpaque)) {
-    InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(line, line));
-    InvalidateQuickWindowRect(*this, bounds.Inflated(line, line));
-  }
+  // These two tracks are edged a line beyond the knob; those lines would stay behind.
+  const int edge = style_ == ssDefault || style_ == ssSoberOpaque ? line : 0;
+  InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(edge, edge));
+  InvalidateQuickWindowRect(*this, bounds.Inflated(edge, edge));
   knob_.SetBoundsRect(bounds);
   knob_.HotRect = Oriented(knob.Inflated(reach, 0), orientation_);
   if (options_.Has(nbShowNumber)) knob_.SetCaption(std::to_wstring(Round(position_)));
