@@ -90,9 +90,7 @@ TRect TCustomVectorPanel::GetRect_Outside() const {
 
 TRect TCustomVectorPanel::GetRect_Opacity() const {
   const TRect inside = TExtraQuickCustomControl::GetRect_Opacity();
-  // Only the sober styles paint the border line: any other panel claiming it would leave it
-  // unpainted, with stale pixels around the panel.
-  const int line = IsSober() && BorderLines() > 0 ? Metrics().ThinLineWidth : 0;
+  const int line = BorderLines() > 0 ? Metrics().ThinLineWidth : 0;
   return RectIsEmpty(inside) ? inside : inside.Inflated(line, line);
 }
 

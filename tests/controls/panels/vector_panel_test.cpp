@@ -110,6 +110,20 @@ TEST_F(VectorPanel, FitsEachScrollersArrowsToItsOwnThickness) {
   EXPECT_EQ(panel.VScroller()->ArrowsWidth(), 83 / 2);
 }
 
+// Any panel with a border claims the border's line, whatever its style.
+TEST_F(VectorPanel, CoversItsBorderLineWhenOpaque) {
+  stage.SetScale(2);
+  const int line = panel.Metrics().ThinLineWidth;
+  for (const TVectorPanelStyle style : {psDefault, psSober, psPaintBg}) {
+    panel.SetStyle(style);
+    EXPECT_EQ(panel.GetRect_Opacity(), panel.GetSizeRect().Inflated(line, line)) << int{style};
+  }
+  panel.SetBorderStyle(bsNone);
+  EXPECT_EQ(panel.GetRect_Opacity(), panel.GetSizeRect());
+  panel.SetAlpha(200);
+  EXPECT_EQ(panel.GetRect_Opacity(), TRect{});
+}
+
 TEST(VectorPanelArrow, ThickensWithTheLinesAndAsThePanelCloses) {
   TDispMetrics metrics;
   metrics.ThinLineWidthF = 2;
