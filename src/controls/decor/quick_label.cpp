@@ -62,20 +62,14 @@ void TQuickLabel::SetAlignment(TAlignment alignment) {
 }
 
 void TQuickLabel::SetStyle(TQuickLabelStyle style) {
-  if (std::exchange(style_, style) == style) return;
-  UpdateTransparency();
-  Invalidate();
+  if (std::exchange(style_, style) != style) Invalidate();
 }
 
 void TQuickLabel::SetLayout(TTextLayout layout) {
   if (std::exchange(layout_, layout) != layout) Invalidate();
 }
 
-// A plate with round corners leaves them to what lies under it: were it opaque, nothing would
-// paint its corners, and they would show stale pixels.
-void TQuickLabel::UpdateTransparency() {
-  SetTransparent(options_.Has(loTransparent) || style_ != QL_Square);
-}
+void TQuickLabel::UpdateTransparency() { SetTransparent(options_.Has(loTransparent)); }
 
 TTextFlags TQuickLabel::LayoutFlags() const {
   const TextFlags vertical = options_.Has(loVCenterUpper) ? TextFlags::CenterUpper
