@@ -135,6 +135,7 @@ void TQuickScroller::WndProc(TMessage& message) {
   if (alive) TQuickBorderedControl::WndProc(message);
 }
 
+// The painting options go in without the Options setter, which would wipe the knob's loaded Text.
 void TQuickScroller::Loaded() {
   options_.Set({nbPaint_Arrows, nbPaint_Handle});
   TQuickBorderedControl::Loaded();
