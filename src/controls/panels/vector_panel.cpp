@@ -184,6 +184,7 @@ void TCustomVectorPanel::UpdateCaptionRect() {
   if (captionRect_.Bottom == before.Bottom) return;
   const Weak alive(this);
   UpdatePadding();
+  // The scrollers too, or the vertical one would go on starting where the old caption ended.
   if (alive) UpdateScrollers();
 }
 
