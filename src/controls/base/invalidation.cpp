@@ -74,11 +74,13 @@ void InvalidateQuickWindowRect(TWinControl& window, const TRect& rect) {
 void SetPaintAlpha(TControl& control, int alpha) {
   const int before = std::exchange(control.FPaintAlpha, alpha);
   if (before == alpha) return;
-  // Only the opaque threshold shapes the lists: a control at 0 keeps its entry and is skipped when
-  // painting. A window's opacity also decides whether its children hide what lies under it.
+  // Any window counts: its opacity decides whether its children hide what lies under it, and a
+  // list that missed that would paint under them or leave holes.
   const bool hidesOthers = control.ControlStyle.HasAny({csOpaque, csAcceptsControls});
-  if ((before >= TControl::kOpaqueAlpha) != (alpha >= TControl::kOpaqueAlpha) &&
-      (hidesOthers || control.AsWinControl())) {
+  const bool crossesOpaque =
+      (before >= TControl::kOpaqueAlpha) != (alpha >= TControl::kOpaqueAlpha);
+  const bool crossesHidden = (before > 0) != (alpha > 0);
+  if ((crossesOpaque || crossesHidden) && (hidesOthers || control.AsWinControl())) {
     InvalidatePaintList(control);
   }
   InvalidateControlArea(control);

@@ -148,6 +148,8 @@ float ButtonPainter::ArrowSize(const TRectF& content) const {
 }
 
 // A vector arrow swings a quarter turn as it lights up, and ends pointing at where the menu opens.
+// It swings the other way round: the other way, a lit arrow would point away from the menu and
+// from where it points with the animations off.
 float ButtonPainter::ArrowAngle() const {
   if (!IsVectorStyle(look_.Style)) return -kQuarterTurn;
   const bool swings = FancyAnimations > 0 && look_.TextAlign != ttaBitmapTop;
@@ -178,20 +180,21 @@ TColor ButtonPainter::CaptionColor() const {
                            look_.Style != FS_Pad2Color;
   if (!droppedDown && !(options_.Has(tbHighlight) && active)) return TextColor();
 
-  // clNone, which a vector check box starts with, is no colour either.
+  // clNone, which a vector check box starts with, is no colour either: used, it would paint white.
   const bool hasOwnHighlight = look_.ExtraColor != clBlack && look_.ExtraColor != clNone;
   if (IsFrameless(look_.Style) && hasOwnHighlight) return look_.ExtraColor;
   constexpr int kBeyondText = 352;
   return BlendColors(TextColor(), color_, kBeyondText);
 }
 
-TTextFlags ButtonPainter::CaptionFlags() const {
-  const TextFlags centerV = options_.Has(tbTextCenterGlyph)   ? TextFlags::CenterGlyph
-                            : options_.Has(tbTextCenterUpper) ? TextFlags::CenterUpper
-                                                              : TextFlags::CenterV;
-  return Placement(look_.TextAlign, centerV)
-      .With(options_.Has(tbTextMidEllipsis) ? TextFlags::PathEllipsis : TextFlags::EndEllipsis)
-      .With(TextFlags::FillWidth, options_.Has(tbTextFillWidth));
+TTextFlags ButtonCaptionFlags(TTransBtnOptions options, TTextAlign align) {
+  const TextFlags centerV = options.Has(tbTextCenterGlyph)   ? TextFlags::CenterGlyph
+                            : options.Has(tbTextCenterUpper) ? TextFlags::CenterUpper
+                                                             : TextFlags::CenterV;
+  return Placement(align, centerV)
+      .With(TextFlags::ReturnLayout)
+      .With(options.Has(tbTextMidEllipsis) ? TextFlags::PathEllipsis : TextFlags::EndEllipsis)
+      .With(TextFlags::FillWidth, options.Has(tbTextFillWidth));
 }
 
 TRectD ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) const {
@@ -212,7 +215,8 @@ TRectD ButtonPainter::CaptionBox(const TRectF& content, const TRect& glyph) cons
 void ButtonPainter::Caption(const TRectF& content, const TRect& glyph) {
   const TRectD box = CaptionBox(content, glyph);
   const auto draw = [&](const TRectD& rect, TColor color, int opacity) {
-    bitmap_.DrawTextF(font_, button_.Caption(), rect, CaptionFlags(), SolidPixel(color), opacity);
+    bitmap_.DrawTextF(font_, button_.Caption(), rect, ButtonCaptionFlags(options_, look_.TextAlign),
+                      SolidPixel(color), opacity);
   };
   if (button_.Enabled() && !options_.Has(tbShowDisabled)) {
     draw(box, CaptionColor(), kSolidTextOpacity);

@@ -13,6 +13,8 @@ constexpr bool IsFrameless(TBtnFrameStyle style) {
 // The shape of a button's frame, without its colours.
 TBtnFrameParams ButtonOutline(const TCustomQuickBtn& button);
 int ButtonBorderWidth(const TCustomQuickBtn& button);
+// How a caption is laid out in what the frame, the glyph and the arrow leave of the button.
+TTextFlags ButtonCaptionFlags(TTransBtnOptions options, TTextAlign align);
 
 // The layers of a button, lowest first; its glyph goes between the frame and the arrow. Those that
 // take up room answer what they leave for the rest.
@@ -32,7 +34,6 @@ class ButtonPainter {
   float ArrowAngle() const;
   TColor TextColor() const;
   TColor CaptionColor() const;
-  TTextFlags CaptionFlags() const;
   TRectD CaptionBox(const TRectF& content, const TRect& glyph) const;
 
   TDIB& bitmap_;

@@ -43,8 +43,9 @@ void TCustomQuickBtn::SetDown(bool down) {
     // However short the press was, it is seen in full.
     if (!down) fx_.Fill();
     StartFX(down);
+  } else {
+    Invalidate();
   }
-  Invalidate();
   UpdateCaption();
 }
 
@@ -55,13 +56,7 @@ void TCustomQuickBtn::SetDownAndClick(bool down, bool click) {
   if (alive && click) Click();
 }
 
-void TCustomQuickBtn::SetValue(int value, bool notify) {
-  const bool down = value > 0;
-  if (down == Down()) return;
-  const Weak alive(this);
-  SetDownAndClick(down, notify);
-  if (alive && notify) Fire(OnChange, *this);
-}
+void TCustomQuickBtn::SetValue(int value, bool notify) { SetDownAndClick(value > 0, notify); }
 
 void TCustomQuickBtn::UpdateCaption() {
   if (!OnGetText) return;
@@ -86,6 +81,16 @@ void TCustomQuickBtn::SetLook(const TButtonLook& look) {
 void TCustomQuickBtn::SetStyle(TBtnFrameStyle style) {
   look_.Style = style;
   UpdateTransparency();
+  Invalidate();
+}
+
+void TCustomQuickBtn::SetCornerStyle(CornerIndex corner, TBtnCornerStyle style) {
+  look_.Corners[corner] = style;
+  Invalidate();
+}
+
+void TCustomQuickBtn::SetAllCorners(TBtnCornerStyle style) {
+  tidewell::SetAllCorners(look_.Corners, style);
   Invalidate();
 }
 

@@ -8,6 +8,7 @@
 #include "controls/buttons/button_options.h"
 #include "controls/selectors/selector.h"
 #include "graphics/dib/dibmp_list.h"
+#include "graphics/dib/round_rect_path.h"
 #include "platform/gui/menus.h"
 
 namespace tidewell {
@@ -43,6 +44,16 @@ class TCustomQuickBtn : public TCustomSelector {
   void SetLook(const TButtonLook& look);
   TBtnFrameStyle Style() const { return look_.Style; }
   void SetStyle(TBtnFrameStyle style);
+  // The frame's four corners, each in a style of its own.
+  TBtnCornerStyle TopLeftCorner() const { return look_.Corners[kTopLeft]; }
+  TBtnCornerStyle TopRightCorner() const { return look_.Corners[kTopRight]; }
+  TBtnCornerStyle BottomRightCorner() const { return look_.Corners[kBottomRight]; }
+  TBtnCornerStyle BottomLeftCorner() const { return look_.Corners[kBottomLeft]; }
+  void SetTopLeftCorner(TBtnCornerStyle style) { SetCornerStyle(kTopLeft, style); }
+  void SetTopRightCorner(TBtnCornerStyle style) { SetCornerStyle(kTopRight, style); }
+  void SetBottomRightCorner(TBtnCornerStyle style) { SetCornerStyle(kBottomRight, style); }
+  void SetBottomLeftCorner(TBtnCornerStyle style) { SetCornerStyle(kBottomLeft, style); }
+  void SetAllCorners(TBtnCornerStyle style);
   TQuickBorderStyle BorderStyle() const { return BorderStyleFromEx(look_.BorderStyleEx); }
   void SetBorderStyle(TQuickBorderStyle style);  // ignores bsUnknown
 
@@ -116,6 +127,7 @@ class TCustomQuickBtn : public TCustomSelector {
 
  private:
   void UpdateCaption();
+  void SetCornerStyle(CornerIndex corner, TBtnCornerStyle style);
   void UpdateTransparency();
   void ComeUpDisabled();
   void StartFlash(float& flash);

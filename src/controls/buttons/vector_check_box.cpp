@@ -39,7 +39,7 @@ void TVectorCheckBox::ChangeScale(int multiplier, int divisor) {
 void TVectorCheckBox::DrawGlyph(const TRect& rect) {
   TDIB* bitmap = Canvas().Bitmap();
   if (!bitmap) return;
-  // Without an effect the level stands still, so the state itself lights the mark.
+  // Without an effect the level stands still and would never light the mark, so the state does.
   const float amount = FXType() == FX_None ? Down() : FX().Amount();
   PaintCheckMark(*bitmap, {.Style = CheckStyle,
                            .Rect = rect,

@@ -62,19 +62,14 @@ void TQuickLabel::SetAlignment(TAlignment alignment) {
 }
 
 void TQuickLabel::SetStyle(TQuickLabelStyle style) {
-  if (std::exchange(style_, style) == style) return;
-  UpdateTransparency();
-  Invalidate();
+  if (std::exchange(style_, style) != style) Invalidate();
 }
 
 void TQuickLabel::SetLayout(TTextLayout layout) {
   if (std::exchange(layout_, layout) != layout) Invalidate();
 }
 
-// A plate with round corners leaves them to what lies under it.
-void TQuickLabel::UpdateTransparency() {
-  SetTransparent(options_.Has(loTransparent) || style_ != QL_Square);
-}
+void TQuickLabel::UpdateTransparency() { SetTransparent(options_.Has(loTransparent)); }
 
 TTextFlags TQuickLabel::LayoutFlags() const {
   const TextFlags vertical = options_.Has(loVCenterUpper) ? TextFlags::CenterUpper
@@ -119,14 +114,21 @@ void TQuickLabel::FitToText() {
   SetBoundsKeepAlign(*this, Left() - shift, Top(), text.Width, height);
 }
 
-// Measured exactly as it is painted, or the edge of a letter would be cut off.
+// Measured in a box opened by far toward each side to which the text may grow, and where the text
+// is painted: measured in the bounds, a centred or lifted line would lose its top row of ink, and
+// the engraving's light copy its last column.
 TRect TQuickLabel::TextExtent() {
   if (!SizesItself() || Caption().empty() || IsLoading()) return GetSizeRect().Inflated(1, 0);
   const TQuickFont& font = QuickFont();
-  const TTextFlags flags = LayoutFlags()
-                               .With(TextFlags::ReturnInk)
-                               .With(TextFlags::ReturnLayout, options_.Has(loAutoSize));
-  TRectD text = font.MeasureTextRect(Caption(), TextBox().Offset(0, font.YOffset()), flags);
+  TRectD box = TextBox().Offset(0, font.YOffset());
+  if (alignment_ != taLeftJustify) box.Left -= kOpenTextEdge;
+  if (alignment_ != taRightJustify) box.Right += kOpenTextEdge;
+  const TTextFlags flags = LayoutFlags();
+  if (!(flags & TextFlags::VerticalMask).Empty()) box.Top -= kOpenTextEdge;  // centred
+  box.Bottom += kOpenTextEdge;
+  TRectD text = font.MeasureTextRect(
+      Caption(), box,
+      flags.With(TextFlags::ReturnInk).With(TextFlags::ReturnLayout, options_.Has(loAutoSize)));
   if (options_.Has(loShowDisabled)) {
     text.Right += kEngravingRight;
     text.Bottom += kEngravingDown;

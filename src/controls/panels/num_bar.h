@@ -5,11 +5,10 @@
 
 namespace tidewell {
 
-// A scroll bar in whole numbers, without a selection.
+// A scroll bar in whole numbers, without a selection, from its first setting of Options on; until
+// then it is a plain scroll bar read in whole numbers.
 class TNumBar : public TQuickScroller {
  public:
-  TNumBar() { TNumBar::SetOptions(Options()); }
-
   void SetOptions(TNumBarOptions options) override {
     TQuickScroller::SetOptions(options.With(nbInteger).Without(nbCanSelect));
   }
@@ -23,8 +22,9 @@ class TNumBar : public TQuickScroller {
   int PageSize() const { return Round(TQuickScroller::PageSize()); }
   int GetShownIntPosition() const { return Round(GetShownPosition()); }
 
-  TNumBar* LinkedNumBar() const { return dynamic_cast<TNumBar*>(LinkedScroller.get()); }
-  void SetLinkedNumBar(TNumBar* bar) { LinkedScroller = bar; }
+  // LinkedScroller under another name: whatever bar it holds.
+  TQuickScroller* LinkedNumBar() const { return LinkedScroller.get(); }
+  void SetLinkedNumBar(TQuickScroller* bar) { LinkedScroller = bar; }
 };
 
 }  // namespace tidewell

@@ -135,6 +135,7 @@ void TQuickScroller::WndProc(TMessage& message) {
   if (alive) TQuickBorderedControl::WndProc(message);
 }
 
+// The painting options go in without the Options setter, which would wipe the knob's loaded Text.
 void TQuickScroller::Loaded() {
   options_.Set({nbPaint_Arrows, nbPaint_Handle});
   TQuickBorderedControl::Loaded();
@@ -147,22 +148,24 @@ void TQuickScroller::Resize() {
 }
 
 void TQuickScroller::ChangeScale(int multiplier, int divisor) {
-  if (multiplier == divisor) return;
-  const int line = Metrics().LineWidth;
-  const int arrowsWidth = MulDivInt(arrowsWidth_ - line, multiplier, divisor) + line;
+  // Taken before the new bounds are laid out, which widens an arrows-only bar's arrows already:
+  // scaled again, they would grow twice over.
+  const int given = arrowsWidth_;
   const Weak alive(this);
   TQuickBorderedControl::ChangeScale(multiplier, divisor);
-  // A vertical bar's length is its height, which the base class has already scaled.
-  if (alive && options_.Has(nbArrowsOnly) && orientation_ == trHorizontal) {
-    SetWidth(2 * arrowsWidth - line);
-  }
+  if (!alive || multiplier == divisor) return;
+  const int line = Metrics().LineWidth;
+  const int arrowsWidth = multiplier * (given - line) / divisor + line;
+  // Horizontal bars only: a vertical bar's Width is its thickness, which two arrows would bloat.
+  if (options_.Has(nbArrowsOnly) && orientation_ == trHorizontal) SetWidth(2 * arrowsWidth - line);
   if (alive) SetArrowsWidth(arrowsWidth);
 }
 
 int TQuickScroller::PageCount() const {
+  // A page size of 0 would make the count infinite.
   if (pageSize_ == 0) return 1;
-  // The pages cover the range as it was given; the rubber band's room is no page.
-  return Round(ScrollSpan{0, kMaxPages}.Limit(GivenRange().High / pageSize_)) + 1;
+  // Capped, for painting walks every page: a huge range over small pages would hang it.
+  return Round(ScrollSpan{0, kMaxPages}.Limit(Max() / pageSize_)) + 1;
 }
 
 void TQuickScroller::Layout() {
@@ -202,20 +205,20 @@ void TQuickScroller::LayOutTrack() {
 }
 
 int TQuickScroller::NaturalKnobSize(int least) {
-  // A page's knob fills its square cell exactly, even below the least size, so it marks one page.
-  if (options_.Has(nbPages) && !options_.Has(nbShowNumber)) return track_.PageCell;
-  if (options_.Has(nbShowNumber)) {
-    const ScrollSpan range = GivenRange();
-    const int widest = Round(std::max(std::abs(range.Low), std::abs(range.High)));
-    least = QuickFont().MeasureText(std::to_wstring(widest)).Width +
-            Metrics().ScaleRound(kNumberMargins);
-  }
-  if (options_.Has(nbPages)) return std::max(track_.PageCell, least);
-
   const double room = track_.Length + 2 * Metrics().LineWidth;
-  const double units = std::max(0.0, reach_.Length());
-  const double size = options_.Has(nb1To1KnobWidth) ? room - units : room / (units + 1);
-  return Round(std::max<double>(size, least));
+  const double units = reach_.Length();
+  int size = 0;
+  if (options_.Has(nbPages)) {
+    size = track_.PageCell;
+  } else if (options_.Has(nb1To1KnobWidth)) {
+    size = Round(room) - Round(units);
+  } else {
+    size = Round(room / (units + 1));
+  }
+  if (!options_.Has(nbShowNumber)) return std::max(size, least);
+  const int widest = Round(std::max(std::abs(Min()), std::abs(Max())));
+  const int text = QuickFont().MeasureText(std::to_wstring(widest)).Width;
+  return std::max(size, Metrics().ScaleRound(text + kNumberMargins));
 }
 
 void TQuickScroller::SizeKnob() {
@@ -259,11 +262,10 @@ void TQuickScroller::PlaceKnob() {
 
   const TRect knob{0, 0, track_.KnobSize, OrientedClient().Height()};
   const TRect bounds = Oriented(knob.Offset(track_.KnobStart - line, 0), orientation_);
-  // These two tracks are edged where they meet the knob.
-  if (bounds != knob_.BoundsRect() && (style_ == ssDefault || style_ == ssSoberOpaque)) {
-    InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(line, line));
-    InvalidateQuickWindowRect(*this, bounds.Inflated(line, line));
-  }
+  // These two tracks are edged a line beyond the knob; those lines would stay behind.
+  const int edge = style_ == ssDefault || style_ == ssSoberOpaque ? line : 0;
+  InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(edge, edge));
+  InvalidateQuickWindowRect(*this, bounds.Inflated(edge, edge));
   knob_.SetBoundsRect(bounds);
   knob_.HotRect = Oriented(knob.Inflated(reach, 0), orientation_);
   if (options_.Has(nbShowNumber)) knob_.SetCaption(std::to_wstring(Round(position_)));

@@ -86,12 +86,12 @@ TQuickScroller::Drag TQuickScroller::BeginDrag(const TMouseEvent& event, bool on
   }
 
   // Unless it centres the knob, the pointer keeps its distance to the pixel that it drags (the
-  // end edge's, else the knob's start), on the knob and on the track, so nothing jumps at the
-  // press.
-  const int span = track_.KnobSize - 2 * Metrics().LineWidth;
+  // end edge's, else the knob's start); on the track, that distance is a line more.
+  const int line = Metrics().LineWidth;
+  const int span = track_.KnobSize - 2 * line;
   Drag drag{.Mode = onKnob ? KnobPartAt(event) : DragMode::Knob,
             .OnKnob = onKnob,
-            .GrabOffset = track_.KnobStart - pixel,
+            .GrabOffset = track_.KnobStart - pixel + (onKnob ? 0 : line),
             .LastPixel = pixel};
   if (drag.Mode == DragMode::StartEdge) {
     drag.Anchor = position_ + selLength_;

@@ -217,7 +217,8 @@ void TQuickScroller::ElasticReturn() {
 bool TQuickScroller::SnapToPage() {
   if (!options_.HasAny({nbPages, nbSnapToPage}) || pageSize_ == 0) return false;
   const double page = std::nearbyint(position_ / pageSize_) * pageSize_;
-  // A short last page ends with the range: it neither wraps around nor rests on the rubber band.
+  // Kept to the range: past a short last page, an endless bar would wrap round to its start and an
+  // elastic one would stay stretched on its rubber band.
   const ScrollSpan rest = options_.Has(nbElastic) ? reach_ : ScrollSpan{Min(), Max() - selLength_};
   ChangePosition(rest.Limit(page), true, kCoast);
   return true;

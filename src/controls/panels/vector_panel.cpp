@@ -90,8 +90,7 @@ TRect TCustomVectorPanel::GetRect_Outside() const {
 
 TRect TCustomVectorPanel::GetRect_Opacity() const {
   const TRect inside = TExtraQuickCustomControl::GetRect_Opacity();
-  // Only the sober styles paint the border line, so only they cover it.
-  const int line = IsSober() && BorderLines() > 0 ? Metrics().ThinLineWidth : 0;
+  const int line = BorderLines() > 0 ? Metrics().ThinLineWidth : 0;
   return RectIsEmpty(inside) ? inside : inside.Inflated(line, line);
 }
 
@@ -185,6 +184,7 @@ void TCustomVectorPanel::UpdateCaptionRect() {
   if (captionRect_.Bottom == before.Bottom) return;
   const Weak alive(this);
   UpdatePadding();
+  // The scrollers too, or the vertical one would go on starting where the old caption ended.
   if (alive) UpdateScrollers();
 }
 

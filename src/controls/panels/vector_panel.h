@@ -114,15 +114,21 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   int HScrollerSize() const { return horizontal_.Size; }
   int VScrollerSize() const { return vertical_.Size; }
   int ScrollerSize() const { return HScrollerSize(); }
-  void SetHScrollerSize(int size) { SetScrollerSetting(horizontal_.Size, size); }
-  void SetVScrollerSize(int size) { SetScrollerSetting(vertical_.Size, size); }
+  void SetHScrollerSize(int size) { SetScrollerSetting(horizontal_.Size, size, Relayout::Before); }
+  void SetVScrollerSize(int size) { SetScrollerSetting(vertical_.Size, size, Relayout::Before); }
   void SetScrollerSize(int size);
   TColor ScrollerColor() const { return scrollerColor_; }
-  void SetScrollerColor(TColor color) { SetScrollerSetting(scrollerColor_, color); }
+  void SetScrollerColor(TColor color) {
+    SetScrollerSetting(scrollerColor_, color, Relayout::Never);
+  }
   TBtnFrameStyle ScrollerBtnStyle() const { return scrollerBtnStyle_; }
-  void SetScrollerBtnStyle(TBtnFrameStyle style) { SetScrollerSetting(scrollerBtnStyle_, style); }
+  void SetScrollerBtnStyle(TBtnFrameStyle style) {
+    SetScrollerSetting(scrollerBtnStyle_, style, Relayout::After);
+  }
   TQuickScrollerStyle ScrollerStyle() const { return scrollerStyle_; }
-  void SetScrollerStyle(TQuickScrollerStyle style) { SetScrollerSetting(scrollerStyle_, style); }
+  void SetScrollerStyle(TQuickScrollerStyle style) {
+    SetScrollerSetting(scrollerStyle_, style, Relayout::After);
+  }
 
   // What scrolls, and what of that no scroller lies over.
   virtual TRect GetScrollRect() const;
@@ -181,10 +187,16 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
     return static_cast<bool>(alive);
   }
 
+  // A new size is laid out before the scrollers take it; a new look is laid out after, for the
+  // knob's border has a say; a new colour is not laid out at all.
+  enum class Relayout : std::uint8_t { Before, Never, After };
   template <class Setting>
-  void SetScrollerSetting(Setting& setting, Setting value) {
+  void SetScrollerSetting(Setting& setting, Setting value, Relayout relayout) {
     setting = value;
-    if (ForEachScroller([this](Axis& axis) { ConfigureScroller(axis); })) UpdateScrollers();
+    const Weak alive(this);
+    if (relayout == Relayout::Before) UpdateScrollers();
+    if (!alive || !ForEachScroller([this](Axis& axis) { ConfigureScroller(axis); })) return;
+    if (relayout == Relayout::After) UpdateScrollers();
   }
 
   bool IsSober() const { return style_ == psSober || style_ == psSoberFocus; }

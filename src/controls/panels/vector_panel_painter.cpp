@@ -102,17 +102,21 @@ void VectorPanelPainter::Caption(const TQuickFont& font, const std::wstring& tex
                     font.GetColorARGB(), kSolidTextOpacity);
 }
 
-// It points up, and turns over and brightens as the panel closes.
-void VectorPanelPainter::CollapseArrow(TColor color) const {
-  if (!pose_.Options.Has(sbCollapsible) || RectIsEmpty(pose_.Caption)) return;
+TArrowShape VectorPanelPainter::CollapseArrowShape() const {
   const int middleRow = (pose_.Caption.Top + pose_.Caption.Bottom) / 2;
   const auto middle = static_cast<float>(middleRow);
-  const TArrowShape arrow{.X = pose_.Rect.Right - middle,
-                          .Y = middle,
-                          .Size = 0.9f * middle,
-                          .Width = (pose_.Collapse + 4) / 3,
-                          .Angle = (pose_.Collapse + 0.5f) * kHalfTurn};
-  DrawArrowDIB(bitmap_, arrow, ToRenderer(color).WithAlpha(80 + Round(175 * pose_.Collapse)));
+  return {.X = pose_.Rect.Right - middle,
+          .Y = middle,
+          .Size = 0.9f * middle,
+          .Width = metrics_.ThinLineWidthF * (pose_.Collapse / 3 + 4.0f / 3),
+          .Angle = (pose_.Collapse + 0.5f) * kHalfTurn};
+}
+
+// It brightens as the panel closes.
+void VectorPanelPainter::CollapseArrow(TColor color) const {
+  if (!pose_.Options.Has(sbCollapsible) || RectIsEmpty(pose_.Caption)) return;
+  DrawArrowDIB(bitmap_, CollapseArrowShape(),
+               ToRenderer(color).WithAlpha(80 + Round(175 * pose_.Collapse)));
 }
 
 }  // namespace tidewell

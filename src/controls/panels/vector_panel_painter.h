@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/panels/vector_panel.h"
+#include "graphics/frames/arrow.h"
 
 namespace tidewell {
 
@@ -38,6 +39,8 @@ class VectorPanelPainter {
   void FocusGlow() const;
   void Caption(const TQuickFont& font, const std::wstring& text) const;
   void CollapseArrow(TColor color) const;
+  // At the caption's right end; it points up, and turns over and thickens as the panel closes.
+  TArrowShape CollapseArrowShape() const;
 
  private:
   int BorderLines() const { return BorderWidthFromEx(BorderStyleToEx(pose_.BorderStyle)); }

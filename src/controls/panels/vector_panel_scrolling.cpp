@@ -64,7 +64,7 @@ void TCustomVectorPanel::CreateScroller(Axis& axis) {
   bar.SetRange(0, axis.Max);
   bar.SetPosition(axis.Pos);
   bar.OnChange = [this, &bar](TComponent&) { ScrollerChanged(bar); };
-  // Its style alone decides whether it is see-through, on a see-through panel too.
+  if (Transparent()) bar.SetSolidTransparent(true);
   ConfigureScroller(axis);
   bar.SetParent(this);
 }
@@ -77,6 +77,9 @@ void TCustomVectorPanel::ConfigureScroller(Axis& axis) {
   bar.SetOptions(bar.Options().With(nbNotPressed, scrollerStyle_ == ssSoberOpaque));
   bar.SetColor(scrollerBtnStyle_ == FS_BrelFlat2 ? ColorShiftByLuminance(color, kPixelFrameLift)
                                                  : color);
+  // In page mode they stay so; otherwise the layout fits them to the bar.
+  const int other = Other(axis).Size;
+  bar.SetArrowsWidth(other > 0 ? std::max(kThinnestScroller, other) : axis.Size);
 }
 
 void TCustomVectorPanel::RaiseScrollers() {
@@ -140,8 +143,10 @@ void TCustomVectorPanel::PlaceScroller(Axis& axis) {
   // Only now, or a position that the new range has cut off would wrap around to the start.
   bar->SetOptions(bar->Options().With(nbEndless, options_.Has({sbPages, sbEndless})));
   bar->SetBoundsRect(bounds);
-  const int arrows = Other(axis).Size > 0 ? Other(axis).Size : axis.Size;
-  bar->SetArrowsWidth(std::min(std::max(kThinnestScroller, arrows), oriented.Width() / 2));
+  if (!pages) {
+    const int thickness = std::max(kThinnestScroller, oriented.Height());
+    bar->SetArrowsWidth(std::min(thickness, oriented.Width() / 2));
+  }
   bar->SetVisible(range > 0 && axis.Size > 0 && 2 * oriented.Width() > 3 * axis.Size);
   if (bar) bar->SetInertiaTime(options_.Has(sbInertia) ? kInertiaMs : 0);
   // A smaller range moves the position without a word, and the content has to follow.

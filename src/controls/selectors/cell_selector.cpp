@@ -48,19 +48,20 @@ GridAxis RowsOf(const TNoPaintSelector& selector) {
 
 TNoPaintSelector::TNoPaintSelector() { TNoPaintSelector::UpdateCells(); }
 
-void TNoPaintSelector::SetNumCols(int count) {
+void TNoPaintSelector::SetNumCols(TNumCols count) {
   numCols_ = std::max(count, 1);
   UpdateCells();
 }
 
-void TNoPaintSelector::SetNumRows(int count) {
+void TNoPaintSelector::SetNumRows(TNumCols count) {
   numRows_ = std::max(count, 1);
   UpdateCells();
 }
 
 void TNoPaintSelector::Resize() {
-  UpdateCells();
+  const Weak alive(this);
   TCustomSelector::Resize();
+  if (alive) UpdateCells();
 }
 
 void TNoPaintSelector::UpdateCells() {
@@ -109,18 +110,24 @@ void TNoPaintSelector::InvalidateCell(int index) {
   InvalidateGraphicRect(*this, options_.Has(seMultiImage) ? kEverywhere : GetCellRect(index));
 }
 
+// The change is reported between the old cell going out and the new one coming in.
 void TNoPaintSelector::SetValue(int value, bool notify) {
   const int before = Value();
-  StoreValue(options_.Has(seEndless) ? WrapToRange(value) : ClampToRange(value));
-  if (Value() == before) return;
+  const int after = options_.Has(seEndless) ? WrapToRange(value) : ClampToRange(value);
+  if (after == before) return;
 
-  if (options_.Has(seAnimate) && !cache_.empty() && FancyAnimations > 0 && !CannotAnimate(*this)) {
+  const bool animated =
+      options_.Has(seAnimate) && !cache_.empty() && FancyAnimations > 0 && !CannotAnimate(*this);
+  if (!animated) SetCellLevel(before, 0);
+  StoreValue(after);
+  const Weak alive(this);
+  if (notify) Fire(OnChange, *this);
+  if (!alive) return;
+  if (animated) {
     RegisterAnimCallback(MethodOf<&TNoPaintSelector::AnimateCells>(this), true);
   } else {
-    SetCellLevel(before, 0);
-    SetCellLevel(Value(), 1);
+    SetCellLevel(after, 1);
   }
-  if (notify) Fire(OnChange, *this);
 }
 
 void TNoPaintSelector::SetCellLevel(int index, float level) {
@@ -167,8 +174,8 @@ void TNoPaintSelector::MouseDown(const TMouseEvent& event) {
   if (HasDefault() && (event.Button == mbMiddle || event.Shift.Has(ssAlt))) {
     return ResetByPress(event);
   }
-  if (event.Button != mbLeft) SetQuickCapture(*this);
   PointToValue(event.Pos, true);
+  if (alive && event.Button != mbLeft) SetQuickCapture(*this);
 }
 
 void TNoPaintSelector::MouseMove(const TMouseEvent& event) {

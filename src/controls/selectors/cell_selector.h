@@ -22,6 +22,12 @@ enum TSelectorOption : std::uint8_t {
 };
 using TSelectorOptions = Flags<TSelectorOption>;
 
+using TNumCols = int;  // a count of columns or rows, 1 or more
+
+// Draws a cell: its index, its selection level (1 when selected) and its rectangle.
+using TOnPaintCell_PaintBoxSelector =
+    std::function<void(TComponent& sender, int cell, float level, TRect rect)>;
+
 struct TCellInfo {
   TRect Rect;
   float Level = 0;  // 1 when selected; in between while it fades
@@ -32,10 +38,10 @@ class TNoPaintSelector : public TCustomSelector {
  public:
   TNoPaintSelector();
 
-  int NumCols() const { return numCols_; }
-  int NumRows() const { return numRows_; }
-  void SetNumCols(int count);
-  void SetNumRows(int count);
+  TNumCols NumCols() const { return numCols_; }
+  TNumCols NumRows() const { return numRows_; }
+  void SetNumCols(TNumCols count);
+  void SetNumRows(TNumCols count);
 
   // The layout follows at the next change of grid or size, or at the end of loading.
   TSelectorOptions Options() const { return options_; }
@@ -69,8 +75,8 @@ class TNoPaintSelector : public TCustomSelector {
   void PointToValue(TPoint pos, bool select);
   void ShowCellHint(int index);
 
-  int numCols_ = 3;
-  int numRows_ = 3;
+  TNumCols numCols_ = 3;
+  TNumCols numRows_ = 3;
   TSelectorOptions options_;
   std::vector<TCellInfo> cache_;  // cells 0..Max, with seAnimate or seCacheCellRect
 };
@@ -84,7 +90,7 @@ class TPaintBoxSelector : public TNoPaintSelector {
 
   TNotifyEvent OnPaint;  // the background
   // The selected cell comes last, so it may overlap its neighbours.
-  std::function<void(TComponent& sender, int cell, float level, TRect rect)> OnPaintCell;
+  TOnPaintCell_PaintBoxSelector OnPaintCell;
 };
 
 }  // namespace tidewell

@@ -69,7 +69,8 @@ void SliderLayout::PanRail(const TSliderLook& look, const TDispMetrics& metrics,
 }
 
 void SliderLayout::ReservePauseMarks(const TSliderLook& look, const TDispMetrics& metrics) {
-  // The marks stand a gap off the ruler's edge, and the extent must take in the gap too.
+  // The marks stand a gap off the ruler's edge; an extent without the gap would fall short of the
+  // marks, and they would leave trails.
   const int room =
       metrics.ScaleRound(kPauseMarkGap) + metrics.ScaleRound(PauseMarkSize(look.PauseStepStyle));
   auto& nearEdge = Horizontal ? Extent.Top : Extent.Left;

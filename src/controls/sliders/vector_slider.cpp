@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "controls/base/invalidation.h"
 #include "controls/base/relative_drag.h"
@@ -28,11 +29,21 @@ TVectorSlider::~TVectorSlider() {
   SetParent(nullptr);
 }
 
+// As if each property that changes had a setter of its own: the handle's size and style lay the
+// slider out, the colours and the pointer repaint it, and the rest shows at the next layout and
+// paint.
 void TVectorSlider::SetLook(const TSliderLook& look) {
-  look_ = look;
+  const TSliderLook before = std::exchange(look_, look);
   look_.HandleSize = WithParityOf(look.HandleSize, Metrics().ThinLineWidth);
-  LayoutChanged();
-  Invalidate();
+  const bool layOut =
+      look_.HandleSize != before.HandleSize || look_.HandleStyle != before.HandleStyle;
+  const bool repaint = layOut || look_.PointerStyle != before.PointerStyle ||
+                       look_.FillColor != before.FillColor ||
+                       look_.FillPressedColor != before.FillPressedColor ||
+                       look_.HandleColor != before.HandleColor ||
+                       look_.HandlePressedColor != before.HandlePressedColor;
+  if (repaint) Invalidate();
+  if (layOut) LayoutChanged();
 }
 
 void TVectorSlider::WndProc(TMessage& message) {
@@ -214,6 +225,7 @@ void TVectorSlider::RandomizeLook() {
   SetVectorOptions(VectorOptions().With(vwFillRail, RandomBelow(2)));
   const int bigSteps = 1 + RandomBelow(8);
   BuildRuler(bigSteps, look.RulerStyle >= VSRU_InterFillIn ? 1 : 32 / bigSteps);
+  LayoutChanged();
 }
 
 }  // namespace tidewell

@@ -172,9 +172,9 @@ void TControl::WndProc(TMessage& message) {
 
 void TControl::PaintOn(HDC dc) {
   const Weak alive(this);
-  if (canvas_) canvas_->SetHandle(dc);
+  if (FCanvas) FCanvas->SetHandle(dc);
   Paint();
-  if (alive && canvas_) canvas_->SetHandle(nullptr);
+  if (alive && FCanvas) FCanvas->SetHandle(nullptr);
 }
 
 void TControl::InvalidateControl() {
@@ -203,7 +203,7 @@ OwnedRegion TControl::GetRgn_BaseClip() const {
   return OwnedRegion(CreateRectRgnIndirect(&outside));
 }
 
-void TControl::SetControlCanvas(std::unique_ptr<TCanvas> canvas) { canvas_ = std::move(canvas); }
+void TControl::SetControlCanvas(std::unique_ptr<TCanvas> canvas) { FCanvas = std::move(canvas); }
 
 TColor GetParentBackColor(const TControl& control) {
   return control.Parent() ? control.Parent()->GetBackColor() : clBlack.Opaque();

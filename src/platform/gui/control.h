@@ -148,7 +148,7 @@ class TControl : public TComponent {
   virtual TRect GetRect_Opacity() const;  // what it hides completely
   virtual TRect GetRect_Outside() const;  // what it paints into, overhang included
   virtual OwnedRegion GetRgn_BaseClip() const;
-  TCanvas* ControlCanvas() const { return canvas_.get(); }
+  TCanvas* ControlCanvas() const { return FCanvas.get(); }
   void SetControlCanvas(std::unique_ptr<TCanvas> canvas);
 
   // Input hooks. Each fires its event; those that answer say whether the input was handled.
@@ -198,6 +198,9 @@ class TControl : public TComponent {
   // Paint() with the canvas, if there is one, bound to `dc`.
   void PaintOn(HDC dc);
 
+  // Kept here for windowless and windowed controls alike; the quick controls put theirs here.
+  std::unique_ptr<TCanvas> FCanvas;
+
  private:
   friend class TWinControl;
 
@@ -227,7 +230,6 @@ class TControl : public TComponent {
   AnchorRule anchorRule_;
   std::wstring caption_;
   std::shared_ptr<const TFont> font_;  // shared with the parent it came from
-  std::unique_ptr<TCanvas> canvas_;
   Weak<TPopupMenu> popupMenu_;
   TColor color_;
   TCursor cursor_ = crDefault;

@@ -57,7 +57,13 @@ TEST(Painting, ACoveredControlIsPaintedOnlyOnceItCanBeSeen) {
   EXPECT_EQ(stage.RenderedAt(15, 15), kRed);
   EXPECT_EQ(cover.Paints, 2);
 
-  SetPaintAlpha(cover, 256);
+  // Shown again, it is listed anew, as it is on becoming opaque.
+  for (const int alpha : {64, 256}) {
+    stage.Render();
+    ASSERT_TRUE(PaintListOf(stage)->Valid);
+    SetPaintAlpha(cover, alpha);
+    EXPECT_FALSE(PaintListOf(stage)->Valid) << alpha;
+  }
   stage.Render();
   cover.SetTransparent(true);
   cover.Painter = [] {};

@@ -94,6 +94,7 @@ TEST_F(ButtonInput, DisablingEndsAPressForGood) {
   EXPECT_TRUE(button.Hovered());
 }
 
+// A button reports a change of value by its click alone.
 TEST_F(ButtonInput, OnlyANotifyingChangeClicksAndEveryChangeAsksForTheCaption) {
   button.OnChange = [this](TComponent&) { log += 'c'; };
   button.OnGetText = [](TComponent&, int value, std::wstring& text) {
@@ -105,7 +106,7 @@ TEST_F(ButtonInput, OnlyANotifyingChangeClicksAndEveryChangeAsksForTheCaption) {
   button.SetValue(1, true);
   EXPECT_EQ(log, "");
   button.ResetToDefault();
-  EXPECT_EQ(log, "!c");
+  EXPECT_EQ(log, "!");
   EXPECT_EQ(button.Caption(), L"off");
 }
 
@@ -197,6 +198,9 @@ TEST_F(ButtonInput, DressesForItsMenuOnlyWhileItIsOpen) {
   menu.WhileOpen = [&] {
     EXPECT_TRUE(button.Down());
     EXPECT_EQ(button.Look().Corners, (TBtnCorners{round[0], round[1], BC_Square, BC_Square}));
+    EXPECT_EQ(button.BottomRightCorner(), BC_Square);
+    EXPECT_EQ(button.BottomLeftCorner(), BC_Square);
+    EXPECT_EQ(button.TopRightCorner(), BC_Rounded_Medium);
     EXPECT_EQ(menu.TrackButton, tbLeftButton);
     EXPECT_EQ(menu.PopupComponent, &button);
   };
@@ -210,6 +214,21 @@ TEST_F(ButtonInput, DressesForItsMenuOnlyWhileItIsOpen) {
   EXPECT_FALSE(button.Down());
   EXPECT_EQ(button.Look().Corners, round);
   EXPECT_EQ(menu.TrackButton, tbRightButton);
+
+  // Half of a side's shape is not squared off; the corners are set one by one, or all at once.
+  button.SetAllCorners(BC_Rounded_Light);
+  button.SetTopLeftCorner(BC_Square);
+  button.SetTopRightCorner(BC_Skew_V);
+  button.SetBottomLeftCorner(BC_Bulge_H);
+  button.SetBottomRightCorner(BC_Arrow_Out_H);
+  const TBtnCorners mixed{BC_Square, BC_Skew_V, BC_Arrow_Out_H, BC_Bulge_H};
+  EXPECT_EQ(button.Look().Corners, mixed);
+  menu.WhileOpen = [&] {
+    EXPECT_EQ(button.Look().Corners,
+              (TBtnCorners{BC_Square, BC_Square, BC_Arrow_Out_H, BC_Bulge_H}));
+  };
+  button.ShowPopup(&menu, Popup_Right);
+  EXPECT_EQ(button.Look().Corners, mixed);
 }
 
 TEST_F(ButtonInput, ALeftButtonMenuAlsoOpensOnAnExtraButtonAndKeepsTheButtonLit) {

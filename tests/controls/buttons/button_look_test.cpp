@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/buttons/button_painter.h"
 #include "controls/buttons/vector_check_box.h"
 #include "support/pictures.h"
 
@@ -106,6 +107,27 @@ TEST_F(ButtonLook, TheLitArrowPointsAtTheMenu) {
     };
     EXPECT_TRUE(cornerInked(-1)) << int{side};
     EXPECT_FALSE(cornerInked(1)) << int{side};
+  }
+}
+
+// The caption's box is written back, whatever its placement.
+TEST(ButtonCaption, IsPlacedByItsAlignmentAndOptions) {
+  const struct {
+    TTextAlign Align;
+    TTransBtnOptions Options;
+    std::uint32_t Flags;
+  } cases[] = {
+      {ttaTopLeft, {}, 0x100040},
+      {ttaBottom, tbTextMidEllipsis, 0x100112},
+      {ttaBottomRight, {}, 0x100051},
+      {ttaRight, tbTextCenterGlyph, 0x100069},                           // 1 + 40
+      {ttaBitmapLeft, {tbTextCenterUpper, tbTextFillWidth}, 0x102061},   // 1 + 32
+      {ttaBitmapRight, {}, 0x100058},                                    // 24
+      {ttaCenter, tbTextCenterUpper, 0x100062},                          // 2 + 32
+      {ttaBitmapTop, {tbTextCenterGlyph, tbTextCenterUpper}, 0x10006A},  // 2 + 40
+  };
+  for (const auto& [align, options, flags] : cases) {
+    EXPECT_EQ(ButtonCaptionFlags(options, align).Bits(), flags) << int{align};
   }
 }
 

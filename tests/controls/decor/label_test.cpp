@@ -146,6 +146,7 @@ TEST_F(Label, TheParentShowsInTheRoundCornersOfItsPlate) {
     for (const auto& [style, roundTop, roundBottom] : cases) {
       SCOPED_TRACE(testing::Message() << "style " << int{style} << " at scale " << scale);
       label.SetStyle(style);
+      EXPECT_FALSE(label.Transparent());  // only loTransparent makes it so
       const auto picture = stage.Render();
       EXPECT_EQ(InkBox(*picture), bounds);
       // A round corner leaves at least part of its corner pixel to the parent.

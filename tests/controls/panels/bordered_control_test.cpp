@@ -14,6 +14,12 @@ TEST(BorderedControl, ReservesAndPaintsABorderOnlyWhenItPaintsItself) {
   stage.ShowOnScreen();
   box.SetBorderStyle(bsDouble);
   EXPECT_EQ(box.GetContentRect(), box.GetSizeRect());
+  // Painted by its root, it leaves its frame to the system, which knows of a plain border alone.
+  ChangeWindowStyle(box.WindowHandle(), GWL_STYLE, WS_BORDER, true);
+  RECT proposed{0, 0, 50, 30};
+  box.Perform(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&proposed));
+  EXPECT_EQ(FromWin32(proposed), TRect::Sized(1, 1, 48, 28));
+  ChangeWindowStyle(box.WindowHandle(), GWL_STYLE, WS_BORDER, false);
 
   SetOwnPaintBuffer(box, true);
   for (const auto& [style, width] : {std::pair{bsRaised, 0}, {bsRoomSingle, 1}, {bsDouble, 2}}) {

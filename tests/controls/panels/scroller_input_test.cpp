@@ -21,7 +21,9 @@ TEST_F(ScrollerInput, DragsTheKnob) {
       {"by its grab point", nbSlideKnob, 103, 123, 60},
       {"by its centre", {}, 103, 123, 56},
       {"from the track", nbSlideKnob, 31, 41, 15},
-      {"from the track, where it is", nbSlideKnobOnly, 31, 41, 55},
+      // The knob starts at pixel 101 and the press keeps a line more than its distance to that:
+      // 41 + 1 + 101 - 31 is pixel 112, and (112 - 1) / 200 of the range is 55.5.
+      {"from the track, where it is", nbSlideKnobOnly, 31, 41, 55.5},
       {"reversed", nbReversed, 111, 121, 40},
       {"not around the end", nbEndless, 111, 300, 100},
   };

@@ -80,7 +80,9 @@ TEST_F(Scroller, SizesItsKnob) {
       {{nbHideArrows, nbSnapKnobWidth}, 2, 0, 73},
       {{nbHideArrows, nbReversed}, 100, 0, 2},
       {{}, 1, 22, 89},
-      {nbPages, 30, (222 - 4 * 17) / 2 - 1, 17},
+      // Four pages of 17 pixels; the knob is a page, but no less than the least size: 22, since
+      // 2 / 3 of the 68 pixels of travel is more.
+      {nbPages, 30, (222 - 4 * 17) / 2 - 1, 22},
   };
   for (const auto& [options, max, left, width] : cases) {
     bar.SetMax(max);
@@ -99,13 +101,53 @@ TEST_F(Scroller, SizesItsKnob) {
   EXPECT_EQ(bar.Position(), 12.4);
 }
 
-TEST_F(Scroller, ANumberBarIsAlwaysWhole) {
+// A new number bar has the scroll bar's options, and reads its fractions rounded; each setting of
+// Options then makes it whole.
+TEST_F(Scroller, ANumberBarIsWholeOnceItsOptionsAreSet) {
   auto& numbers = stage.Place<TNumBar>({0, 0, 100, 17});
-  EXPECT_TRUE(numbers.Options().Has(nbInteger));
+  EXPECT_EQ(numbers.Options(), (TNumBarOptions{nbHideArrows, nbSlideKnob}));
+  numbers.ChangePosition(7.7);
+  EXPECT_EQ(numbers.TQuickScroller::Position(), 7.7);
+  EXPECT_EQ(numbers.Position(), 8);
+
   numbers.SetOptions(nbCanSelect);
   EXPECT_EQ(numbers.Options(), TNumBarOptions{nbInteger});
   numbers.ChangePosition(7.7);
   EXPECT_EQ(numbers.GetShownPosition(), 8);
+
+  // The link is one field under two names, whatever kind of bar it holds.
+  numbers.LinkedScroller = &bar;
+  EXPECT_EQ(numbers.LinkedNumBar(), &bar);
+  numbers.SetLinkedNumBar(nullptr);
+  EXPECT_EQ(numbers.LinkedScroller.get(), nullptr);
+}
+
+// Pages are counted up to Max as it reads, the rubber band's room included.
+TEST_F(Scroller, CountsItsPagesUpToMax) {
+  bar.SetPageSize(100);
+  bar.SetOptions({nbPages, nbAutoElastic});
+  bar.SetRange(0, 100);
+  ASSERT_EQ(bar.Max(), 400);      // 300 pixels of room beyond each end
+  bar.SetOptions(bar.Options());  // a new range is laid out at the next layout
+  EXPECT_EQ(bar.ArrowsWidth(), (222 - 5 * 17) / 2);
+}
+
+TEST_F(Scroller, ScalesItsArrowsAndTheRoomForNumbersWithTheDisplay) {
+  bar.SetOptions({nbHideArrows, nbShowNumber});
+  bar.SetRange(-250, 100);
+  const int digits = bar.QuickFont().MeasureText(L"250").Width;
+  EXPECT_EQ(bar.Knob().Width(), digits + 16);
+
+  bar.SetOptions(nbArrowsOnly);
+  stage.SetScale(2);
+  ASSERT_EQ(bar.Metrics().LineWidth, 2);
+  // The arrows less a line are scaled, and the new line is added back.
+  EXPECT_EQ(bar.ArrowsWidth(), 2 * (111 - 2) + 2);
+  EXPECT_EQ(bar.Width(), 2 * bar.ArrowsWidth() - 2);
+
+  bar.SetOptions({nbHideArrows, nbShowNumber});
+  const int scaledDigits = bar.QuickFont().MeasureText(L"250").Width;
+  EXPECT_EQ(bar.Knob().Width(), 2 * (scaledDigits + 16));
 }
 
 TEST_F(Scroller, TheShownPositionGlides) {

@@ -1,12 +1,14 @@
 #include "controls/panels/vector_panel.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../base/swatches.h"
 #include "controls/panels/panel_host.h"
+#include "controls/panels/vector_panel_painter.h"
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
 #include "graphics/env/quick_cursors.h"
@@ -95,6 +97,53 @@ TEST_F(VectorPanel, LaysOutTheScrollersThatItNeeds) {
   EXPECT_EQ(panel.HScroller()->LinkedNumBar(), panel.VScroller());
   auto& latecomer = stage.PlaceIn<TVectorPanel>(panel, {});
   EXPECT_EQ(panel.WinControls().front(), &latecomer);
+}
+
+// Outside page mode each bar's arrows are as long as the bar is thick, but at most half its length.
+TEST_F(VectorPanel, FitsEachScrollersArrowsToItsOwnThickness) {
+  panel.SetVScrollerSize(60);
+  panel.SetHMax(250);
+  panel.SetVMax(150);
+  ASSERT_EQ(panel.HScroller()->BoundsRect(), (TRect{0, 83, 200, 100}));
+  ASSERT_EQ(panel.VScroller()->BoundsRect(), (TRect{140, 0, 200, 83}));
+  EXPECT_EQ(panel.HScroller()->ArrowsWidth(), 17);
+  EXPECT_EQ(panel.VScroller()->ArrowsWidth(), 83 / 2);
+}
+
+// Any panel with a border claims the border's line, whatever its style.
+TEST_F(VectorPanel, CoversItsBorderLineWhenOpaque) {
+  stage.SetScale(2);
+  const int line = panel.Metrics().ThinLineWidth;
+  for (const TVectorPanelStyle style : {psDefault, psSober, psPaintBg}) {
+    panel.SetStyle(style);
+    EXPECT_EQ(panel.GetRect_Opacity(), panel.GetSizeRect().Inflated(line, line)) << int{style};
+  }
+  panel.SetBorderStyle(bsNone);
+  EXPECT_EQ(panel.GetRect_Opacity(), panel.GetSizeRect());
+  panel.SetAlpha(200);
+  EXPECT_EQ(panel.GetRect_Opacity(), TRect{});
+}
+
+TEST(VectorPanelArrow, ThickensWithTheLinesAndAsThePanelCloses) {
+  TDispMetrics metrics;
+  metrics.ThinLineWidthF = 2;
+  TDIB bitmap;
+  const TVectorPanelLook look;
+  const auto arrow = [&](float collapse) {
+    return VectorPanelPainter(
+               bitmap, metrics, look,
+               {.Rect = {0, 0, 200, 100}, .Caption = {-2, -2, 80, 27}, .Collapse = collapse})
+        .CollapseArrowShape();
+  };
+  const TArrowShape open = arrow(0);
+  EXPECT_EQ(open.X, 200 - 12);  // the caption's middle row is (-2 + 27) div 2
+  EXPECT_EQ(open.Y, 12);
+  EXPECT_FLOAT_EQ(open.Size, 0.9f * 12);
+  EXPECT_FLOAT_EQ(open.Width, 2 * 4.0f / 3);
+  EXPECT_FLOAT_EQ(open.Angle, std::numbers::pi_v<float> / 2);
+  EXPECT_FLOAT_EQ(arrow(0.5f).Width, 2 * 1.5f);
+  EXPECT_FLOAT_EQ(arrow(1).Width, 2 * 5.0f / 3);
+  EXPECT_FLOAT_EQ(arrow(1).Angle, 1.5f * std::numbers::pi_v<float>);
 }
 
 TEST_F(VectorPanel, TheContentFollowsTheScrollersWhateverMovesThem) {

@@ -1,6 +1,7 @@
 #include "controls/selectors/cell_selector.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
@@ -127,6 +128,13 @@ TEST_F(CellSelector, TheSelectionFadesOrChangesAtOnce) {
   EXPECT_EQ(cells.GetCell(3).Level, 1);
   EXPECT_EQ(cells.GetCell(2).Level, 0);
   EXPECT_EQ(stage.PendingArea(), TRect::Sized(170, 150, 20, 20));
+
+  // The change is told between the old cell going out and the new one coming in.
+  std::vector<float> levels;
+  cells.OnChange = [&](TComponent&) { levels = {cells.GetCell(3).Level, cells.GetCell(4).Level}; };
+  cells.SetValue(4, true);
+  EXPECT_EQ(levels, (std::vector<float>{0, 0}));
+  EXPECT_EQ(cells.GetCell(4).Level, 1);
 }
 
 TEST_F(CellSelector, OneFreedWhileItFadesLeavesNoTickBehind) {

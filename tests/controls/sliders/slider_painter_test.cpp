@@ -48,6 +48,7 @@ class SliderPainting : public Slider {
  protected:
   Specimen Picture() {
     slider.SetLook(look);
+    slider.SetVectorOptions(slider.VectorOptions());  // most of a look shows at the next layout
     return Specimen(slider);
   }
 

@@ -95,6 +95,36 @@ TEST_F(Slider, PauseMarksTakeRoomOnTheRulerSidesOnlyWhenShown) {
   }
 }
 
+// The handle's size and style lay it out; its colours and pointer repaint it; the rest of its look
+// waits for the next layout or paint.
+TEST_F(Slider, OnlyItsHandleLaysItOutAndOnlyColoursAndThePointerRepaintIt) {
+  stage.ShowOnScreen();
+  const auto pendingAfter = [&](auto change) {
+    stage.Update();
+    change(look);
+    slider.SetLook(look);
+    return !RectIsEmpty(stage.PendingArea());
+  };
+  EXPECT_FALSE(pendingAfter([](TSliderLook& changed) {
+    changed.RailSize = 6;
+    changed.RulerStyle = VSRU_InterFill;
+    changed.HandleSizeAspect = 1;
+  }));
+  EXPECT_EQ(slider.Layout().RailLeft, 19);  // (40 - 2) / 2, as before
+  for (const auto change :
+       {+[](TSliderLook& changed) { changed.FillColor = TColor{0x0000FF}; },
+        +[](TSliderLook& changed) { changed.HandlePressedColor = TColor{0x0000FF}; },
+        +[](TSliderLook& changed) { changed.PointerStyle = VSP_Grid; }}) {
+    EXPECT_TRUE(pendingAfter(change));
+  }
+  EXPECT_EQ(slider.Layout().RailLeft, 19);
+
+  // 21 long and, with the new aspect, 21 across but even like the breadth: 20.
+  EXPECT_TRUE(pendingAfter([](TSliderLook& changed) { changed.HandleSize = 21; }));
+  EXPECT_EQ(slider.HandleRect(0), (TRectF{10, 94, 30, 115}));
+  EXPECT_EQ(slider.Layout().RailLeft, 17);  // (40 - 6) / 2
+}
+
 TEST_F(Slider, SizesKeepTheirParity) {
   look.HandleSize = 14;
   slider.SetLook(look);
