@@ -32,7 +32,8 @@ TCornerShape CornerShape(TBtnCornerStyle style, const HalfSize& half, const TRec
   const auto circle = [](float radius, float factor = 1) {
     return TCornerShape{radius, radius, Round, factor};
   };
-  // On a frame too thin for the pad's margin, the corner stays square rather than turning inward.
+  // Clamped at 0: on a frame too thin for the pad's margin, a negative radius would turn the corner
+  // inward.
   const float pad = std::max(half.Least - metrics.ScaleRound(1), 0.0f);
   const float bulge = static_cast<float>(metrics.ScaleRound(4));
   const float bean = metrics.ScaleFloat(11);
