@@ -57,6 +57,7 @@ void TTouchPoint::ResetOriginOnDown() {
   if (!IsDown()) return;
   Origin = Position;
   OriginTime = Time;
+  OriginTimeCopy = Time;
 }
 
 std::optional<TouchVector> TTouchPoint::GetDelta() const {
@@ -66,6 +67,7 @@ std::optional<TouchVector> TTouchPoint::GetDelta() const {
 }
 
 void TTouchEngine::ProcessTouchMessage(TWinControl& window, const TMessage& message) {
+  Capture(window);
   const auto handle = reinterpret_cast<HTOUCHINPUT>(message.LParam);
   const ScopeExit close([handle] {
     if (const auto closeHandle = OptionalFunctions.CloseTouchInputHandle) closeHandle(handle);
