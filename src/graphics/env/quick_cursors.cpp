@@ -49,6 +49,14 @@ std::unique_ptr<TQuickFont> MakeCursorFont() {
   return font;
 }
 
+// Ours, made on first need and freed with the cursors.
+constinit std::unique_ptr<TQuickFont> cursorFont;
+
+TQuickFont& CursorFont() {
+  if (!cursorFont) cursorFont = MakeCursorFont();
+  return *cursorFont;
+}
+
 // The size of the cursors, taken at the first build and kept, as the settings are.
 constinit CursorSize keptCursorSize{};
 
@@ -114,11 +122,10 @@ CursorFrame::CursorFrame(const TRectD& ink, bool shadow) {
 
 void CreateQuickCursors() {
   SettingsEvents.OnCursorsChange = CreateQuickCursors;
-  const auto font = MakeCursorFont();
-  const bool usable = HoldsCursors(*font);
+  TQuickFont& font = CursorFont();
+  const bool usable = HoldsCursors(font);
   const auto install = [&](TCursor cursor, wchar_t glyph) {
-    Screen().InstallCursor(cursor,
-                           usable ? CreateGlyphCursor(glyph, clWhite, font.get()) : nullptr);
+    Screen().InstallCursor(cursor, usable ? CreateGlyphCursor(glyph, clWhite, &font) : nullptr);
   };
   for (const auto [cursor, glyph] : kCursorGlyphs) install(cursor, glyph);
   install(crDefault, InputDeviceType == InputDevice::Mouse ? kArrowGlyph : kRingGlyph);
@@ -127,10 +134,11 @@ void CreateQuickCursors() {
 void FreeQuickCursors() {
   SettingsEvents.OnCursorsChange = nullptr;
   for (const CursorGlyph entry : kCursorGlyphs) Screen().InstallCursor(entry.Cursor, nullptr);
+  cursorFont.reset();
 }
 
 OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color, TQuickFont* font) {
-  if (!font) return CreateGlyphCursor(glyph, color, MakeCursorFont().get());
+  if (!font) font = &CursorFont();
   const std::wstring text{glyph};
   const bool shadow = SystemShowsShadows();
   if (keptCursorSize.Width == 0) {

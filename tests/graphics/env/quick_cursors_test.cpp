@@ -85,11 +85,13 @@ TEST(QuickCursors, ASubstituteFontLeavesTheSystemsCursors) {
   const TempFolder folder;
   std::filesystem::copy_file("fonts/OpenSans-Regular.ttf", folder / L"ZARoravuz.qvfont");
   AddFontFolder(folder.Path());
+  FreeQuickCursors();  // and the cursor font, whose file is looked for again when next it is made
   CreateQuickCursors();
   EXPECT_EQ(Screen().CursorHandle(crHandPoint), LoadCursorW(nullptr, IDC_HAND));
   EXPECT_EQ(Screen().CursorHandle(crDefault), LoadCursorW(nullptr, IDC_ARROW));
   ClearFontFolders();
   InitFontFolders();
+  FreeQuickCursors();
   CreateQuickCursors();
 }
 
