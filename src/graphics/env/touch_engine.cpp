@@ -75,8 +75,11 @@ void TTouchEngine::ProcessTouchMessage(TWinControl& window, const TMessage& mess
   const auto read = OptionalFunctions.GetTouchInputInfo;
   const UINT count = LOWORD(message.WParam);
   std::vector<TOUCHINPUT> inputs(count);
-  if (read && read(handle, count, inputs.data(), sizeof(TOUCHINPUT))) {
+  if (!read || !read(handle, count, inputs.data(), sizeof(TOUCHINPUT))) return;
+  try {
     ProcessTouchInputs(window, inputs);
+  } catch (...) {
+    // A control that fails at a touch loses that one; the next message finds the engine whole.
   }
 }
 

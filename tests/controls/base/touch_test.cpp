@@ -1,6 +1,7 @@
 // The touch engine and touch hit testing, fed through stand-ins for the system's functions.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,17 @@ TEST_F(Touch, AChangedContactAreaCountsAsAnEvent) {
   EXPECT_EQ(Send({{1, kMove, 15}}), "L1! ");
   EXPECT_EQ(last.Contact, (TouchVector{-1, -1}));
   EXPECT_EQ(Send({{1, kMove, 15}}), "");
+}
+
+TEST_F(Touch, AControlThatFailsAtATouchStopsNothingElse) {
+  left.OnTouch = [](TComponent&) { throw std::runtime_error("touched"); };
+  closed = 0;
+  EXPECT_NO_THROW(Send({{1, kDown, 15}, {2, kDown, 55}}));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(TouchEngine().PointCount(), 2);
+  Listen(left, "L");
+  EXPECT_EQ(Send({{1, kUp, 15}, {2, kUp, 55}}), "L1!^ R2!^ ");
+  EXPECT_EQ(TouchEngine().PointCount(), 0);
 }
 
 TEST_F(Touch, ADownSetsBothOriginTimes) {
