@@ -167,7 +167,9 @@ bool TQuickCustomTimer::Start() {
 void TQuickCustomTimer::Stop() {
   if (!runningTimers.Remove(this)) return;
   const HANDLE waitForCallback = INVALID_HANDLE_VALUE;
-  DeleteTimerQueueTimer(nullptr, handle_.exchange(nullptr), waitForCallback);
+  // Cleared only once no callback runs, since a video tick re-times the timer through it.
+  DeleteTimerQueueTimer(nullptr, handle_.load(), waitForCallback);
+  handle_ = nullptr;
   PurgeTickMessages(this);
   pending_ = false;
   dropped_ = 0;
@@ -185,7 +187,9 @@ void TQuickCustomTimer::PostTimerTickVideo(void* timer, BOOLEAN) {
   auto& self = *static_cast<TQuickCustomTimer*>(timer);
   self.PostTickCoalesced();
   const int delay = NextVideoDelay(self.interval_);
-  ChangeTimerQueueTimer(nullptr, self.handle_.load(std::memory_order_acquire), delay, delay);
+  if (const HANDLE handle = self.handle_.load(std::memory_order_acquire)) {
+    ChangeTimerQueueTimer(nullptr, handle, delay, delay);
+  }
 }
 
 int VideoTickDelay(int interval, std::int64_t toBlank, std::int64_t refreshPeriod) {
