@@ -247,7 +247,13 @@ void SetUpShaded(FrameLook& look, const TBtnFrameParams& params) {
 }  // namespace
 
 float ShadeStepOf(TRendererColor color) {
-  return (0.299f * color.Red() + 0.587f * color.Green() + 0.114f * color.Blue()) / 256 * 3.85f;
+  // The luminance weights 0.299, 0.587 and 0.114 over 256, each in single precision.
+  constexpr double kRed = 0.299f / 256;
+  constexpr double kGreen = 0.587f / 256;
+  constexpr double kBlue = 0.114f / 256;
+  constexpr double kLevelsPerLuminance = 3.85;
+  const double luminance = kRed * color.Red() + kGreen * color.Green() + kBlue * color.Blue();
+  return static_cast<float>(luminance * kLevelsPerLuminance);
 }
 
 FrameLook LookOf(const TBtnFrameParams& params) {

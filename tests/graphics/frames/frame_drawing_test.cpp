@@ -147,6 +147,19 @@ TEST(VectorFrames, OutlinesHaveTheirOwnRimWidth) {
   }
 }
 
+// A shade step is the luminance (0.299 R + 0.587 G + 0.114 B) / 256 × 3.85, its weights in single
+// precision and the sum in double; the two-colour pad's body, 0x47423A, has 0.25069531457847916.
+TEST(VectorFrames, TheShadeStepFollowsTheLuminance) {
+  EXPECT_EQ(ShadeStepOf(ToRenderer(TColor{0x47423A})),
+            static_cast<float>(0.25069531457847916 * 3.85));
+  EXPECT_EQ(ShadeStepOf(ToRenderer(TColor{0x808080})),
+            static_cast<float>((0.001167968730442226 * 128 + 0.002292968798428774 * 128 +
+                                0.00044531250023283064 * 128) *
+                               3.85));
+  EXPECT_EQ(ShadeStepOf(ToRenderer(TColor{0x0000FF})),
+            static_cast<float>(0.001167968730442226 * 255 * 3.85));
+}
+
 TEST(VectorFrames, LayBorderRimAndFaceOnWholePixels) {
   // The step is 128 / 256 × 3.85, so the rim is 128 + 28. The border is 60/256 below that, 119.4,
   // which the opaque kind reaches in whole levels from 160 and the other with an alpha of 64.
