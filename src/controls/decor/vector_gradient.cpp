@@ -22,6 +22,8 @@ TVectorGradient::TVectorGradient()
   SetColor(kDefaultColor);
 }
 
+TVectorGradient::~TVectorGradient() { ReleaseThreadJobs(jobs_); }
+
 void TVectorGradient::SetStyle(TVectorGradientStyle style) {
   if (std::exchange(style_, style) != style) Invalidate();
 }
@@ -33,7 +35,7 @@ void TVectorGradient::Paint() {
   const ScopedPixelMode mode(*bitmap, TDIBPixelMode::Area);
   const TRect clip = bitmap->GetClipRect();
   if (jobs_ && clip.Width() >= kMinParallelSize && clip.Height() >= kMinParallelSize) {
-    jobs_->Run();
+    RunThreadJobs(*jobs_);
   } else {
     PaintStrip(*bitmap, clip);
   }

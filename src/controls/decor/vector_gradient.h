@@ -16,6 +16,7 @@ enum TVectorGradientStyle : std::uint8_t { VG_SpotLight };
 class TVectorGradient : public TQuickGraphicControl {
  public:
   TVectorGradient();
+  ~TVectorGradient() override;
 
   TVectorGradientStyle Style() const { return style_; }
   void SetStyle(TVectorGradientStyle style);

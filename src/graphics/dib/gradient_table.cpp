@@ -28,7 +28,8 @@ void FillExponentialRamp(std::span<float> positions, float step, float curve) {
   constexpr double kGrowthPerCurve = 4;
   const auto ratio = static_cast<float>(std::exp(curve * kGrowthPerCurve * step));
   FillExpDecayRamp(positions, 1, ratio);
-  // A curve too slight for single precision never leaves 0; its limit is the straight line.
+  // A curve too slight for single precision never leaves 0, and scaling by 1 / 0 would fill the
+  // table with NaN; its limit is the straight line.
   if (positions.back() == 0) return FillBentRamp(positions, step, 0);
   IppFunctionTable.ippsMulC_32f_I(1 / positions.back(), positions.data(),
                                   static_cast<int>(positions.size()));

@@ -106,7 +106,11 @@ void ReadHighVisibility() { HighVisibility = ReadSetting(L"High Visibility", Hig
 
 void InitDispMetrics() {
   MonitorTruePPI = MeasureMonitorPPI();
-  // This scales every context, so no provisional scaling from the screen alone is needed first.
+  const auto isAware = OptionalFunctions.IsProcessDPIAware;
+  if (!isAware || isAware()) {
+    const int screen = ScreenPPI();
+    ApplyGuiScaling({screen, screen, screen, screen, screen});
+  }
   ReadGuiSettings();
 }
 

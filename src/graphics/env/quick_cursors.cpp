@@ -10,6 +10,8 @@
 #include "core/base/rounding.h"
 #include "graphics/dib/scratch_pool.h"
 #include "graphics/env/gui_settings.h"
+#include "graphics/fonts/font_files.h"
+#include "graphics/fonts/font_library.h"
 #include "graphics/fonts/quick_font.h"
 
 namespace tidewell {
@@ -47,14 +49,16 @@ std::unique_ptr<TQuickFont> MakeCursorFont() {
   return font;
 }
 
-// Half the cursor size. Read at every build, so that a rebuild follows a changed setting.
-int GlyphHeight() {
-  constexpr int kBaseCursorSize = 32;
-  const int size = CursorsPPI >= TDIB::kBaseDPI
-                       ? MulDivInt(CursorsPPI, kBaseCursorSize, TDIB::kBaseDPI)
-                       : std::min(GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR));
-  return std::clamp(size / 2, 16, 64);
+// Ours, made on first need and freed with the cursors.
+constinit std::unique_ptr<TQuickFont> cursorFont;
+
+TQuickFont& CursorFont() {
+  if (!cursorFont) cursorFont = MakeCursorFont();
+  return *cursorFont;
 }
+
+// The size of the cursors, taken at the first build and kept, as the settings are.
+constinit CursorSize keptCursorSize{};
 
 bool SystemShowsShadows() {
   BOOL shadows = FALSE;
@@ -67,10 +71,8 @@ TRectD InkOf(const TQuickFont& font, const std::wstring& glyph) {
 }
 
 // For a missing file the library substitutes a text font, whose letters would make poor cursors.
-// Unlike the cursor font, that has ink for every character.
 bool HoldsCursors(const TQuickFont& font) {
-  const auto inked = [&](wchar_t glyph) { return InkOf(font, {glyph}).Width() > 0; };
-  return inked(kArrowGlyph) && !inked(L'!');
+  return IsGlyphFontFile(FontFileInUse(font.FilePath()));
 }
 
 void DrawShadow(TDIB& bitmap, const TQuickFont& font, const std::wstring& glyph,
@@ -97,6 +99,17 @@ OwnedBitmap TransparencyMask(const TDIB& bitmap, int width, int height) {
 
 }  // namespace
 
+CursorSize CursorSizeFor(int cursorsPPI, CursorSize systemSize) {
+  constexpr int kBaseCursorSize = 32;
+  if (cursorsPPI < TDIB::kBaseDPI) return systemSize;
+  const int side = MulDivInt(cursorsPPI, kBaseCursorSize, TDIB::kBaseDPI);
+  return {side, side};
+}
+
+int CursorGlyphHeight(CursorSize size) {
+  return std::clamp(std::min(size.Width, size.Height) / 2, 16, 64);
+}
+
 CursorFrame::CursorFrame(const TRectD& ink, bool shadow) {
   constexpr int kSideStep = 16;
   const auto pixels = [](double extent) { return Round(extent + kAlmostHalfDouble); };
@@ -109,11 +122,10 @@ CursorFrame::CursorFrame(const TRectD& ink, bool shadow) {
 
 void CreateQuickCursors() {
   SettingsEvents.OnCursorsChange = CreateQuickCursors;
-  const auto font = MakeCursorFont();
-  const bool usable = HoldsCursors(*font);
+  TQuickFont& font = CursorFont();
+  const bool usable = HoldsCursors(font);
   const auto install = [&](TCursor cursor, wchar_t glyph) {
-    Screen().InstallCursor(cursor,
-                           usable ? CreateGlyphCursor(glyph, clWhite, font.get()) : nullptr);
+    Screen().InstallCursor(cursor, usable ? CreateGlyphCursor(glyph, clWhite, &font) : nullptr);
   };
   for (const auto [cursor, glyph] : kCursorGlyphs) install(cursor, glyph);
   install(crDefault, InputDeviceType == InputDevice::Mouse ? kArrowGlyph : kRingGlyph);
@@ -122,13 +134,18 @@ void CreateQuickCursors() {
 void FreeQuickCursors() {
   SettingsEvents.OnCursorsChange = nullptr;
   for (const CursorGlyph entry : kCursorGlyphs) Screen().InstallCursor(entry.Cursor, nullptr);
+  cursorFont.reset();
 }
 
 OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color, TQuickFont* font) {
-  if (!font) return CreateGlyphCursor(glyph, color, MakeCursorFont().get());
+  if (!font) font = &CursorFont();
   const std::wstring text{glyph};
   const bool shadow = SystemShowsShadows();
-  font->SetHeight(static_cast<float>(GlyphHeight()));
+  if (keptCursorSize.Width == 0) {
+    keptCursorSize =
+        CursorSizeFor(CursorsPPI, {GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR)});
+  }
+  font->SetHeight(static_cast<float>(CursorGlyphHeight(keptCursorSize)));
   font->SetWeight(kRimWeight);
   font->SetFilter(QFF_None);
 

@@ -37,6 +37,18 @@ void FreeQuickCursors();
 // glyph that the font lacks gives a transparent cursor.
 OwnedCursor CreateGlyphCursor(wchar_t glyph, TColor color = clWhite, TQuickFont* font = nullptr);
 
+// In pixels.
+struct CursorSize {
+  int Width = 0;
+  int Height = 0;
+};
+
+// The size of the cursors: the system's, or 32 pixels at 96 per inch of the "Cursors PPI" setting
+// when that is at least 96. The first build takes it, and every later one keeps it.
+CursorSize CursorSizeFor(int cursorsPPI, CursorSize systemSize);
+// Half the smaller side of the cursor, within 16 to 64 pixels.
+int CursorGlyphHeight(CursorSize size);
+
 // The square bitmap of a cursor, a multiple of 16 pixels wide, and where the glyph's origin lies in
 // it. `ink` is the glyph's box around its origin; a shadow needs a pixel before it and four after.
 struct CursorFrame {

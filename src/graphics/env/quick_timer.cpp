@@ -14,6 +14,9 @@
 #include "graphics/fonts/frame_period.h"
 
 namespace tidewell {
+
+LRESULT CALLBACK TimerWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TTimerWindow";
@@ -22,7 +25,7 @@ constexpr UINT kTickMessage = 36860;  // wParam: the timer; lParam: the ticks it
 constinit OwnedWindow timerWindow;
 
 // Anyone can post to a window, so a tick counts only when it names one of these.
-constinit TQuickList<TQuickTimer> runningTimers(ListOrder::Unordered);
+constinit TQuickList<TQuickBaseTimer> runningTimers(ListOrder::Unordered);
 
 OwnedWindow CreateTimerWindow(WNDPROC procedure) {
   // An earlier load of this library may have left the class behind, with a dead procedure.
@@ -34,12 +37,12 @@ OwnedWindow CreateTimerWindow(WNDPROC procedure) {
                                      ThisModule(), nullptr));
 }
 
-void PostTick(WPARAM timer, LPARAM missed) {
+void PostTickMessage(WPARAM timer, LPARAM missed) {
   PostMessageW(timerWindow.get(), kTickMessage, timer, missed);
 }
 
 // A queue can only be emptied from the front, so the ticks of other timers go round once more.
-void PurgeTickMessages(const TQuickTimer* timer) {
+void PurgeTickMessages(const TQuickBaseTimer* timer) {
   std::vector<MSG> others;
   std::optional<int> exitCode;
   MSG message;
@@ -51,7 +54,7 @@ void PurgeTickMessages(const TQuickTimer* timer) {
       others.push_back(message);
     }
   }
-  for (const MSG& other : others) PostTick(other.wParam, other.lParam);
+  for (const MSG& other : others) PostTickMessage(other.wParam, other.lParam);
   if (exitCode) PostQuitMessage(*exitCode);
 }
 
@@ -68,93 +71,26 @@ int NextVideoDelay(int interval) {
 
 }  // namespace
 
-TQuickTimer::~TQuickTimer() {
-  TQuickTimer::Stop();
-  SetResolution(-1);
-}
-
-void TQuickTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  if (!enabled) Stop();
-  enabled_ = enabled && Start();
-}
-
-void TQuickTimer::SetInterval(int interval) {
-  if (interval == interval_) return;
-  Stop();
-  interval_ = interval;
-  if (enabled_) Start();
-}
-
-void TQuickTimer::SetResolution(int resolution) {
-  if (resolution == resolution_) return;
-  if (activePeriod_ >= 0) timeEndPeriod(activePeriod_);
-  resolution_ = activePeriod_ = resolution;
-  if (resolution < 0) return;
-
-  if (TIMECAPS limits; timeGetDevCaps(&limits, sizeof limits) == TIMERR_NOERROR) {
-    activePeriod_ = std::min(std::max<UINT>(resolution, limits.wPeriodMin), limits.wPeriodMax);
-  }
-  timeBeginPeriod(activePeriod_);
-}
-
-bool TQuickTimer::Start() {
-  Stop();
-  if (!timerWindow) timerWindow = CreateTimerWindow(TimerWindowProc);
-  if (!timerWindow) return false;
-
-  WAITORTIMERCALLBACK callback = NoOverflow ? PostTimerTickCoalesced : PostTimerTick;
-  if (Mode == QT_Video && PerfCounterFrequency != 0 && GetAnimFramePeriod(0) > 0) {
-    callback = PostTimerTickVideo;
-  }
-
-  runningTimers.Add(this);
-  if (CreateTimerQueueTimer(&handle_, nullptr, callback, this, interval_, interval_,
-                            WT_EXECUTEINTIMERTHREAD)) {
-    return true;
-  }
-  runningTimers.Remove(this);
-  return false;
-}
-
-void TQuickTimer::Stop() {
-  if (!runningTimers.Remove(this)) return;
-  const HANDLE waitForCallback = INVALID_HANDLE_VALUE;
-  DeleteTimerQueueTimer(nullptr, handle_, waitForCallback);
-  handle_ = nullptr;
-  PurgeTickMessages(this);
-  pending_ = false;
-  dropped_ = 0;
-}
-
-void TQuickTimer::PostTimerTick(void* timer, BOOLEAN) {
-  PostTick(reinterpret_cast<WPARAM>(timer), 0);
-}
-
-void TQuickTimer::PostTimerTickCoalesced(void* timer, BOOLEAN) {
-  auto& self = *static_cast<TQuickTimer*>(timer);
-  if (self.pending_.exchange(true)) {
-    ++self.dropped_;
-  } else {
-    PostTick(reinterpret_cast<WPARAM>(timer), self.dropped_.exchange(0));
-  }
-}
-
-void TQuickTimer::PostTimerTickVideo(void* timer, BOOLEAN fired) {
-  PostTimerTickCoalesced(timer, fired);
-  const auto& self = *static_cast<TQuickTimer*>(timer);
-  const int delay = NextVideoDelay(self.interval_);
-  ChangeTimerQueueTimer(nullptr, self.handle_, delay, delay);
-}
-
-LRESULT TQuickTimer::TimerWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT CALLBACK TimerWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   if (msg != kTickMessage) return DefWindowProcW(window, msg, wParam, lParam);
-  auto* const timer = reinterpret_cast<TQuickTimer*>(wParam);
+  auto* const timer = reinterpret_cast<TQuickBaseTimer*>(wParam);
   if (runningTimers.Contains(timer)) timer->Deliver(static_cast<int>(lParam));
   return 0;
 }
 
-void TQuickTimer::Deliver(int missed) noexcept {
+void TQuickBaseTimer::PostTick(TQuickBaseTimer* timer, int missed) {
+  PostTickMessage(reinterpret_cast<WPARAM>(timer), missed);
+}
+
+void TQuickBaseTimer::PostTickCoalesced() {
+  if (pending_.exchange(true)) {
+    ++dropped_;
+  } else {
+    PostTick(this, dropped_.exchange(0));
+  }
+}
+
+void TQuickBaseTimer::Deliver(int missed) noexcept {
   const Weak alive(this);
   if (!alive) return;
   missed_ = missed;
@@ -166,6 +102,94 @@ void TQuickTimer::Deliver(int missed) noexcept {
   if (!alive) return;
   pending_ = false;
   missed_ = 0;
+}
+
+TQuickCustomTimer::~TQuickCustomTimer() {
+  TQuickCustomTimer::Stop();
+  SetResolution(-1);
+}
+
+void TQuickCustomTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  if (enabled) {
+    pending_ = false;
+  } else {
+    Stop();
+  }
+  enabled_ = enabled && Start();
+}
+
+void TQuickCustomTimer::SetInterval(int interval) {
+  if (interval == interval_) return;
+  Stop();
+  interval_ = interval;
+  if (enabled_) Start();
+}
+
+void TQuickCustomTimer::SetResolution(int resolution) {
+  if (resolution == resolution_) return;
+  if (activePeriod_ >= 0) timeEndPeriod(activePeriod_);
+  resolution_ = activePeriod_ = resolution;
+  if (resolution < 0) return;
+
+  if (TIMECAPS limits; timeGetDevCaps(&limits, sizeof limits) == TIMERR_NOERROR) {
+    activePeriod_ = std::min(std::max<UINT>(resolution, limits.wPeriodMin), limits.wPeriodMax);
+  }
+  timeBeginPeriod(activePeriod_);
+}
+
+bool TQuickCustomTimer::Start() {
+  Stop();
+  if (!timerWindow) timerWindow = CreateTimerWindow(TimerWindowProc);
+  if (!timerWindow) return false;
+
+  WAITORTIMERCALLBACK callback = NoOverflow ? PostTimerTickCoalesced : PostTimerTick;
+  const bool video = Mode == QT_Video && PerfCounterFrequency != 0 && GetAnimFramePeriod(0) > 0;
+  if (video) callback = PostTimerTickVideo;
+
+  // A video tick re-times its timer through the handle, so a tick due at once could come before
+  // the handle is stored: such a timer waits until then.
+  constexpr DWORD kNotYet = 0xFFFFFFFE;
+  const DWORD due = video ? kNotYet : interval_;
+  runningTimers.Add(this);
+  HANDLE handle = nullptr;
+  if (CreateTimerQueueTimer(&handle, nullptr, callback, this, due, video ? 0 : interval_,
+                            WT_EXECUTEINTIMERTHREAD)) {
+    handle_.store(handle, std::memory_order_release);
+    if (!video || ChangeTimerQueueTimer(nullptr, handle, interval_, interval_)) return true;
+    Stop();
+    return false;
+  }
+  runningTimers.Remove(this);
+  return false;
+}
+
+void TQuickCustomTimer::Stop() {
+  if (!runningTimers.Remove(this)) return;
+  const HANDLE waitForCallback = INVALID_HANDLE_VALUE;
+  // Cleared only once no callback runs, since a video tick re-times the timer through it.
+  DeleteTimerQueueTimer(nullptr, handle_.load(), waitForCallback);
+  handle_ = nullptr;
+  PurgeTickMessages(this);
+  pending_ = false;
+  dropped_ = 0;
+}
+
+void TQuickCustomTimer::PostTimerTick(void* timer, BOOLEAN) {
+  PostTick(static_cast<TQuickCustomTimer*>(timer), 0);
+}
+
+void TQuickCustomTimer::PostTimerTickCoalesced(void* timer, BOOLEAN) {
+  static_cast<TQuickCustomTimer*>(timer)->PostTickCoalesced();
+}
+
+void TQuickCustomTimer::PostTimerTickVideo(void* timer, BOOLEAN) {
+  auto& self = *static_cast<TQuickCustomTimer*>(timer);
+  self.PostTickCoalesced();
+  const int delay = NextVideoDelay(self.interval_);
+  if (const HANDLE handle = self.handle_.load(std::memory_order_acquire)) {
+    ChangeTimerQueueTimer(nullptr, handle, delay, delay);
+  }
 }
 
 int VideoTickDelay(int interval, std::int64_t toBlank, std::int64_t refreshPeriod) {

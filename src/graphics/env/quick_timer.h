@@ -14,31 +14,54 @@ enum TQuickTimerMode : std::uint8_t {
   QT_Video,  // each tick lands just after a vertical blank, when the compositor tells of them
 };
 
-// A periodic timer, more punctual than a window's. The system's timer thread only posts its ticks
-// to a hidden window; OnTimer runs on the GUI thread, and may stop or destroy the timer.
-class TQuickTimer : public TComponent {
+// What the ticks of a timer reach: its event, its period and the counts that the system's timer
+// thread shares with the GUI thread. The timer thread only posts ticks to a hidden window; OnTimer
+// runs on the GUI thread, and may stop or destroy the timer.
+class TQuickBaseTimer : public TComponent {
  public:
-  ~TQuickTimer() override;
+  // In milliseconds.
+  int Interval() const { return interval_; }
+
+  // During OnTimer: the ticks that were dropped since the last one delivered.
+  int Missed() const { return missed_; }
+
+  TNotifyEvent OnTimer;
+
+ protected:
+  static void PostTick(TQuickBaseTimer* timer, int missed);
+  // On the timer thread: posts a tick unless one is still queued, and counts it otherwise.
+  void PostTickCoalesced();
+
+  int interval_ = 100;
+  // Shared with the timer thread.
+  std::atomic<bool> pending_ = false;
+  std::atomic<int> dropped_ = 0;
+
+ private:
+  friend LRESULT CALLBACK TimerWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
+  void Deliver(int missed) noexcept;
+
+  int missed_ = 0;
+};
+
+// A periodic timer, more punctual than a window's, on the system's timer queue.
+class TQuickCustomTimer : public TQuickBaseTimer {
+ public:
+  ~TQuickCustomTimer() override;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);  // stays off when the system refuses
 
-  // In milliseconds. A change restarts an enabled timer.
-  int Interval() const { return interval_; }
+  // A change restarts an enabled timer.
   void SetInterval(int interval);
 
   // The resolution asked of the system's clock, in milliseconds; negative for no request.
   int Resolution() const { return resolution_; }
   void SetResolution(int resolution);
 
-  // During OnTimer: the ticks that were dropped since the last one delivered.
-  int Missed() const { return missed_; }
-
   // These two count from the next start.
   TQuickTimerMode Mode = QT_Normal;
   bool NoOverflow = false;  // a tick that finds another still queued is counted, not queued
-
-  TNotifyEvent OnTimer;
 
  protected:
   virtual bool Start();
@@ -50,21 +73,14 @@ class TQuickTimer : public TComponent {
   static void CALLBACK PostTimerTickCoalesced(void* timer, BOOLEAN);
   static void CALLBACK PostTimerTickVideo(void* timer, BOOLEAN);
 
-  static LRESULT CALLBACK TimerWindowProc(HWND window, UINT msg, WPARAM wParam,
-                                          LPARAM lParam) noexcept;
-  void Deliver(int missed) noexcept;
-
-  HANDLE handle_ = nullptr;
-  int interval_ = 100;
+  // Read by the timer thread in video mode, which re-times the timer through it.
+  std::atomic<HANDLE> handle_ = nullptr;
   int resolution_ = -1;
   int activePeriod_ = -1;
-  int missed_ = 0;
   bool enabled_ = false;
-
-  // Shared with the timer thread.
-  std::atomic<bool> pending_ = false;
-  std::atomic<int> dropped_ = 0;
 };
+
+class TQuickTimer : public TQuickCustomTimer {};
 
 // The milliseconds from now until just after the vertical blank that lies nearest to one `interval`
 // from now. `toBlank`, to any blank past or future, and `refreshPeriod` are in counter ticks.

@@ -57,6 +57,7 @@ void TTouchPoint::ResetOriginOnDown() {
   if (!IsDown()) return;
   Origin = Position;
   OriginTime = Time;
+  OriginTimeCopy = Time;
 }
 
 std::optional<TouchVector> TTouchPoint::GetDelta() const {
@@ -66,6 +67,7 @@ std::optional<TouchVector> TTouchPoint::GetDelta() const {
 }
 
 void TTouchEngine::ProcessTouchMessage(TWinControl& window, const TMessage& message) {
+  Capture(window);
   const auto handle = reinterpret_cast<HTOUCHINPUT>(message.LParam);
   const ScopeExit close([handle] {
     if (const auto closeHandle = OptionalFunctions.CloseTouchInputHandle) closeHandle(handle);
@@ -73,8 +75,11 @@ void TTouchEngine::ProcessTouchMessage(TWinControl& window, const TMessage& mess
   const auto read = OptionalFunctions.GetTouchInputInfo;
   const UINT count = LOWORD(message.WParam);
   std::vector<TOUCHINPUT> inputs(count);
-  if (read && read(handle, count, inputs.data(), sizeof(TOUCHINPUT))) {
+  if (!read || !read(handle, count, inputs.data(), sizeof(TOUCHINPUT))) return;
+  try {
     ProcessTouchInputs(window, inputs);
+  } catch (...) {
+    // A control that fails at a touch loses that one; the next message finds the engine whole.
   }
 }
 

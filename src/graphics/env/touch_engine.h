@@ -47,6 +47,7 @@ struct TTouchPoint {
   Flags<TouchFlag> State;
   TouchVector Origin;
   std::uint32_t OriginTime = 0;
+  std::uint32_t OriginTimeCopy = 0;  // set together with OriginTime
   TouchVector Position;
   TouchVector Contact{-1, -1};  // the size of the fingertip, where the device measures it
   std::uint32_t Time = 0;
@@ -67,7 +68,8 @@ class TTouchEngine : public TComponent {
   // For a control that follows one finger only: the one that came first, until it lifts.
   TTouchPoint* LeadingPoint();
 
-  int PointCount() const { return points_.Count(); }  // on all controls
+  int PointCount() const { return points_.Count(); }              // on all controls
+  TWinControl* CapturedControl() const { return window_.get(); }  // that of the latest message
   void Reset();
 
  protected:

@@ -47,6 +47,7 @@ void HandOverMouseButton(TWinControl& from, TControl* target, const TMouseEvent&
   if (held.Shift.Has(ssCtrl)) keys |= MK_CONTROL;
   if (held.Shift.Has(ssShift)) keys |= MK_SHIFT;
 
+  // The button-up handler may free the target.
   const Weak taker(target);
   const TPoint onScreen = from.ClientToScreen(held.Pos);
   from.Perform(up, keys, PackPoint(held.Pos));

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "core/base/win32.h"
 #include <shlobj.h>
 
+#include "core/base/handles.h"
 #include "core/base/paths.h"
 #include "core/base/registry.h"
 #include "core/base/shared_library.h"
@@ -137,6 +139,18 @@ std::wstring ResolveFontFile(std::wstring_view name) {
     if (FileExistsQuiet(*folder + fileName)) return *folder + fileName;
   }
   return InFirstFontFolder(fileName);
+}
+
+bool IsGlyphFontFile(const std::wstring& path) {
+  constexpr std::string_view kFirstWord = "qvfont";
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const OwnedHandle closing(file);
+  char start[kFirstWord.size()];
+  DWORD read = 0;
+  return ReadFile(file, start, sizeof start, &read, nullptr) && read == sizeof start &&
+         std::string_view(start, read) == kFirstWord;
 }
 
 }  // namespace tidewell

@@ -46,4 +46,7 @@ std::wstring InFirstFontFolder(std::wstring_view fileName);
 // in the first folder, and the font library finds a substitute.
 std::wstring ResolveFontFile(std::wstring_view name);
 
+// Whether the file holds a glyph font of our own text format, which begins with the word "qvfont".
+bool IsGlyphFontFile(const std::wstring& path);
+
 }  // namespace tidewell

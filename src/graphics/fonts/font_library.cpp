@@ -1,5 +1,6 @@
 #include "graphics/fonts/font_library.h"
 
+#include "core/base/paths.h"
 #include "core/base/shared_library.h"
 
 namespace tidewell {
@@ -50,6 +51,13 @@ void UnloadViduvOrizEridu() {
 TCacheFont* FontCache_AcquireFont(const std::wstring& path, const TQuickFontParams& params) {
   if (!library.AcquireFont) return nullptr;
   return library.AcquireFont(ToSystemCodePage(path).c_str(), &params);
+}
+
+std::wstring FontFileInUse(const std::wstring& path) {
+  if (!library.Module || FileExistsQuiet(path)) return path;
+  const std::wstring shipped =
+      ModuleFolder(library.Module) + L"fonts\\" + path.substr(path.find_last_of(L"\\/") + 1);
+  return FileExistsQuiet(shipped) ? shipped : path;
 }
 
 void ReleaseCacheFont(TCacheFont* font) {

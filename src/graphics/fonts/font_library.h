@@ -20,6 +20,10 @@ TCacheFont* FontCache_AcquireFont(const std::wstring& path, const TQuickFontPara
 TSharedThreadBank* AcquireSharedThreadBank(std::int32_t version);
 TSharedAnimTimer* AcquireSharedAnimTimer();
 
+// The file that the library draws a font of this path from: the path, or when nothing is there, the
+// file of that name among the fonts shipped with the library, if there is one.
+std::wstring FontFileInUse(const std::wstring& path);
+
 // Harmless for a font that has outlived the library.
 void ReleaseCacheFont(TCacheFont* font);
 

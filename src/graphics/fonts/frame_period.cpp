@@ -17,8 +17,10 @@ int WholeMs(double ms) { return Round(ms - kAlmostHalfDouble); }
 
 // 0 when it is of no use.
 int CompositorPeriod(int frames, const DisplayTiming& timing) {
+  // A rate with no numerator would divide by zero.
   if (timing.CompositorNumerator == 0) return 0;
-  // In double precision: rates given in millionths of a hertz would overflow a 32-bit product.
+  // In double: as a 32-bit integer, frames × 1000 × denominator overflows for common rates given
+  // in fine fractions (144000000 / 1000000 over three frames), and turns the period's sign.
   int period = WholeMs(frames * 1000.0 * timing.CompositorDenominator / timing.CompositorNumerator);
   if (period <= 0) return 0;
   while (period < kShortestFrameMs * frames) period *= 2;

@@ -17,9 +17,12 @@ constexpr float kMinHeight = 1;
 constexpr float kMaxHeight = 1000;
 constexpr double kPixelsPerPoint = 4.0 / 3;
 
-// The flags that only make sense within a rectangle.
-constexpr TTextFlags kPlacement{TextFlags::HorizontalMask, TextFlags::VerticalMask,
-                                TextFlags::EllipsisMask, TextFlags::WordWrap, TextFlags::FillWidth};
+// The flags that only make sense within a rectangle, and 0x400, which no caller sets.
+constexpr TTextFlags kPlacement =
+    TTextFlags{TextFlags::HorizontalMask, TextFlags::VerticalMask, TextFlags::EllipsisMask,
+               TextFlags::WordWrap, TextFlags::FillWidth}
+        .With(TTextFlags::FromBits(0x400));
+static_assert(kPlacement.Bits() == 0x2DFB);
 
 // The preset that stands for one of the usual interface fonts, or nil.
 const wchar_t* PresetFor(std::wstring_view family, float height, bool bold) {
@@ -32,11 +35,19 @@ const wchar_t* PresetFor(std::wstring_view family, float height, bool bold) {
 }
 
 TRectD MeasureOpenEnded(const TQuickFont& font, const std::wstring& text, TTextFlags flags) {
-  return font.MeasureTextRect(text, {0, 0, kOpenTextEdge, kOpenTextEdge},
-                              flags.Without(kPlacement));
+  TFontRenderRequest request{.Rect = {0, 0, kOpenTextEdge, kOpenTextEdge},
+                             .Text = text.c_str(),
+                             .Layout = OpenEndedMeasureFlags(flags)};
+  font.Render(request);
+  return request.Rect;
 }
 
 }  // namespace
+
+TTextFlags OpenEndedMeasureFlags(TTextFlags flags) {
+  if (!flags.HasAny(kTextWriteBack)) flags.Set(TextFlags::ReturnLayout);
+  return flags.Without(kPlacement).With(TextFlags::MeasureOnly);
+}
 
 void TQuickFont::Releaser::operator()(TCacheFont* font) const { ReleaseCacheFont(font); }
 
@@ -121,9 +132,9 @@ void TQuickFont::SyncWithPlatformFont(const TFont* font) {
 void TQuickFont::SetName(std::wstring_view name) {
   if (const TQuickFont* preset = FindFontPreset(name)) return AssignStyle(*preset);
   const TFontRecord* installed = FindInstalledFont(name, {});
-  // The name comes first, so that a listener never takes the font for one that is still unnamed.
+  // The file comes first: a listener of the change still reads the name that was before.
+  SetFile(installed ? std::wstring_view(installed->FileName) : name);
   name_ = name;
-  SetFile(installed ? installed->FileName : name_);
 }
 
 bool TQuickFont::IsParamsStored() const { return !FindFontPreset(name_); }

@@ -25,6 +25,10 @@ struct TextSize {
   int Height = 0;
 };
 
+// The layout flags of a measurement from the origin: a box to return, nothing to draw, and none of
+// the placements, which would need a rectangle.
+TTextFlags OpenEndedMeasureFlags(TTextFlags flags);
+
 // The description of a font: a file, the parameters to render it with, and a colour. The glyphs
 // come from a font object of the font library, fetched on first use after each change. Without the
 // library, text measures and draws as nothing. GUI thread only.

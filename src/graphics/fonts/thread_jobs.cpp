@@ -27,10 +27,12 @@ ThreadJobs::ThreadJobs(TSharedThreadBank& bank, int count, int firstIndex,
   for (TThreadJobItem& item : block_->Items()) item = {.Index = index++, .Jobs = block_};
 }
 
-void ThreadJobs::Run() {
-  bank_->Start(block_);
-  bank_->Wait(block_);
+void RunThreadJobs(ThreadJobs& jobs) {
+  jobs.bank_->Start(jobs.block_);
+  jobs.bank_->Wait(jobs.block_);
 }
+
+void ReleaseThreadJobs(std::unique_ptr<ThreadJobs>& jobs) { jobs.reset(); }
 
 std::unique_ptr<ThreadJobs> AcquireThreadJobs(int count, int firstIndex,
                                               TThreadJobCallback callback) {

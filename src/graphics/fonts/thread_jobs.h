@@ -16,10 +16,9 @@ class ThreadJobs {
   // Takes over the reference to the bank.
   ThreadJobs(TSharedThreadBank& bank, int count, int firstIndex, TThreadJobCallback callback);
 
-  // Returns when every job has run.
-  void Run();
-
  private:
+  friend void RunThreadJobs(ThreadJobs& jobs);
+
   struct Releaser {
     void operator()(TSharedThreadBank* bank) const { bank->Release(); }
   };
@@ -35,5 +34,11 @@ inline constexpr int kOneJobPerThread = -1;
 // Nil when there is no bank: the caller then works alone.
 std::unique_ptr<ThreadJobs> AcquireThreadJobs(int count, int firstIndex,
                                               TThreadJobCallback callback);
+
+// Starts every job on the bank and returns when all have run.
+void RunThreadJobs(ThreadJobs& jobs);
+
+// Frees the block and its event, and gives the bank back.
+void ReleaseThreadJobs(std::unique_ptr<ThreadJobs>& jobs);
 
 }  // namespace tidewell

@@ -22,7 +22,7 @@ void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
     float X;
     float Y;
   };
-  const SinCos<float> turn = SinCosSingle(arrow.Angle - 1.5f * std::numbers::pi_v<float>);
+  const SinCos<float> turn = SinCosSingle(static_cast<float>(arrow.Angle - 1.5 * std::numbers::pi));
   // In half widths from the axis and in lengths from the base.
   const auto at = [&](float across, float along) {
     const float side = across * halfWidth;

@@ -12,7 +12,9 @@ constexpr double kNotchDepth = 0.37091717720031736;
 constexpr double kPointLength = 0.824260393778483;
 constexpr float kSkewSlant = 0.6590990320875273f;
 constexpr float kAltSkewSlant = 0.7121320427833697f;
-constexpr float kDropLength = 2.0f / 3;
+constexpr float kThird = 1.0f / 3;
+constexpr float kTwoThirds = 2.0f / 3;
+constexpr float kDropLength = kTwoThirds;
 
 struct HalfSize {
   explicit HalfSize(const TRectF& rect) : Width(rect.Width() / 2), Height(rect.Height() / 2) {}
@@ -32,7 +34,8 @@ TCornerShape CornerShape(TBtnCornerStyle style, const HalfSize& half, const TRec
   const auto circle = [](float radius, float factor = 1) {
     return TCornerShape{radius, radius, Round, factor};
   };
-  // On a frame too thin for the pad's margin, the corner stays square rather than turning inward.
+  // Clamped at 0: on a frame too thin for the pad's margin, a negative radius would turn the corner
+  // inward.
   const float pad = std::max(half.Least - metrics.ScaleRound(1), 0.0f);
   const float bulge = static_cast<float>(metrics.ScaleRound(4));
   const float bean = metrics.ScaleFloat(11);
@@ -42,15 +45,15 @@ TCornerShape CornerShape(TBtnCornerStyle style, const HalfSize& half, const TRec
 
   // clang-format off
   switch (style) {
-    case BC_Rounded_Light:     return circle(metrics.Scale / 3);
+    case BC_Rounded_Light:     return circle(metrics.Scale * kThird);
     case BC_Rounded_Medium:    return circle(metrics.Scale * 3.5f);
     case BC_Rounded_Full:
     case BC_Rounded_Full_MoreRoom: return circle(half.Least);
     case BC_Rounded_Full_H:    return circle(half.Height);
     case BC_Rounded_Full_V:    return circle(half.Width);
     case BC_Rounded_Rel_Light: return circle(half.Least / 16);
-    case BC_Balloon_Light:     return circle(half.Least / 3, 0);
-    case BC_Balloon_Medium:    return circle(half.Least * 2 / 3, 0);
+    case BC_Balloon_Light:     return circle(half.Least * kThird, 0);
+    case BC_Balloon_Medium:    return circle(half.Least * kTwoThirds, 0);
     case BC_Balloon_Full:      return {half.Width, half.Height, Round, 0.5f};
     case BC_CRT:               return {half.Width, half.Height, Round, 0};
     case BC_Pad_Soft:          return {pad, pad, SoftCut, 0.92f};
@@ -108,11 +111,11 @@ Inset CornerInset(TBtnCornerStyle style, const HalfSize& half) {
   if (half.Empty()) return {};
   switch (style) {
     case BC_Rounded_Full: return {half.Least / 4, half.Least / 4};
-    case BC_Rounded_Full_MoreRoom: return {half.Least / 10, half.Least / 10};
+    case BC_Rounded_Full_MoreRoom: return {half.Least * 0.1f, half.Least * 0.1f};
     case BC_Rounded_Full_H:
     case BC_Arrow_Out_H: return {.X = half.Height / 4};
     case BC_Rounded_Full_V:
-    case BC_Arrow_Out_V: return {.Y = half.Width / 3};
+    case BC_Arrow_Out_V: return {.Y = half.Width * kThird};
     case BC_Drop_H: return {.X = half.Least * kDropLength / 4};
     case BC_Drop_V: return {.Y = half.Least * kDropLength / 4};
     case BC_Drop_In_H: return {.X = half.Least * kDropLength};

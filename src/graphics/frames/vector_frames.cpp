@@ -10,7 +10,7 @@
 namespace tidewell {
 namespace {
 
-// Never turns the rectangle inside out.
+// Clamped at the middle: a deeper inset would turn the rectangle inside out.
 TRectF Inset(const TRectF& rect, float by) {
   return rect.Inflated(-std::min(by, rect.Width() / 2), -std::min(by, rect.Height() / 2));
 }
@@ -268,8 +268,8 @@ void FramePainter::ArrowBox() {
   bitmap_.FillRoundRectGradient(box, metrics.ScaleRound(2), color, color, kFullAlpha);
 }
 
-// Halfway down from the frame's top, not at half the bottom coordinate, so that a frame away from
-// the bitmap's top edge keeps its groove in place.
+// Halfway down from the frame's top: half the bottom coordinate would put the groove outside any
+// frame that does not start at 0.
 void FramePainter::PadSeparator() {
   const int margin = params_.Metrics->IntScale;
   const int row = Round(params_.Rect.Top + (content_.Bottom - params_.Rect.Top) / 2);
@@ -280,7 +280,8 @@ void FramePainter::PadSeparator() {
 }
 
 // The upper half shows while the button is down and the lower one while it is up. Like the groove,
-// they split the frame at its own middle.
+// they split the frame at its own middle: half the bottom coordinate would put them outside a frame
+// that does not start at 0.
 void FramePainter::PadHalves() {
   const TRectF& frame = params_.Rect;
   const float middle = (frame.Top + frame.Bottom) / 2;

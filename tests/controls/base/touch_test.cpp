@@ -1,6 +1,7 @@
 // The touch engine and touch hit testing, fed through stand-ins for the system's functions.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ class Touch : public testing::Test {
     };
   }
 
-  std::string Send(std::initializer_list<Finger> fingers) {
+  std::string Send(std::initializer_list<Finger> fingers, DWORD time = 0) {
     const TPoint origin = stage.ClientOrigin();
     std::vector<TOUCHINPUT> inputs;
     for (const Finger& finger : fingers) {
@@ -60,6 +61,7 @@ class Touch : public testing::Test {
                         .dwID = finger.Id,
                         .dwFlags = finger.Flags,
                         .dwMask = finger.Contact ? TOUCHINPUTMASKF_CONTACTAREA : 0u,
+                        .dwTime = time,
                         .cxContact = finger.Contact,
                         .cyContact = finger.Contact});
     }
@@ -105,6 +107,41 @@ TEST_F(Touch, AChangedContactAreaCountsAsAnEvent) {
   EXPECT_EQ(Send({{1, kMove, 15}}), "L1! ");
   EXPECT_EQ(last.Contact, (TouchVector{-1, -1}));
   EXPECT_EQ(Send({{1, kMove, 15}}), "");
+}
+
+TEST_F(Touch, AControlThatFailsAtATouchStopsNothingElse) {
+  left.OnTouch = [](TComponent&) { throw std::runtime_error("touched"); };
+  closed = 0;
+  EXPECT_NO_THROW(Send({{1, kDown, 15}, {2, kDown, 55}}));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(TouchEngine().PointCount(), 2);
+  Listen(left, "L");
+  EXPECT_EQ(Send({{1, kUp, 15}, {2, kUp, 55}}), "L1!^ R2!^ ");
+  EXPECT_EQ(TouchEngine().PointCount(), 0);
+}
+
+TEST_F(Touch, ADownSetsBothOriginTimes) {
+  Send({{1, kDown, 15.5}}, 1000);
+  EXPECT_EQ(last.Origin, (TouchVector{5.5, 10}));
+  EXPECT_EQ(last.OriginTime, 1000u);
+  EXPECT_EQ(last.OriginTimeCopy, 1000u);
+  Send({{1, kMove, 18}}, 1040);
+  EXPECT_EQ(last.Time, 1040u);
+  EXPECT_EQ(last.Origin, (TouchVector{5.5, 10}));
+  EXPECT_EQ(last.OriginTimeCopy, 1000u);
+  Send({{1, kUp, 18}}, 1080);
+}
+
+// The window of a message is taken before its inputs are read, so even an unreadable one moves it.
+TEST_F(Touch, AMessageCapturesItsWindowBeforeItsInputsAreRead) {
+  ControlStage other;
+  other.ShowOnScreen();
+  Send({{1, kDown, 15}});
+  EXPECT_EQ(TouchEngine().CapturedControl(), static_cast<TWinControl*>(&stage));
+  OptionalFunctions.GetTouchInputInfo = nullptr;
+  other.Perform(WM_TOUCH, 1, 0);
+  EXPECT_EQ(TouchEngine().CapturedControl(), static_cast<TWinControl*>(&other));
+  TouchEngine().Reset();
 }
 
 TEST_F(Touch, FingersOnADestroyedControlAreDropped) {

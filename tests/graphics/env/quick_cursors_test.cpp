@@ -85,11 +85,13 @@ TEST(QuickCursors, ASubstituteFontLeavesTheSystemsCursors) {
   const TempFolder folder;
   std::filesystem::copy_file("fonts/OpenSans-Regular.ttf", folder / L"ZARoravuz.qvfont");
   AddFontFolder(folder.Path());
+  FreeQuickCursors();  // and the cursor font, whose file is looked for again when next it is made
   CreateQuickCursors();
   EXPECT_EQ(Screen().CursorHandle(crHandPoint), LoadCursorW(nullptr, IDC_HAND));
   EXPECT_EQ(Screen().CursorHandle(crDefault), LoadCursorW(nullptr, IDC_ARROW));
   ClearFontFolders();
   InitFontFolders();
+  FreeQuickCursors();
   CreateQuickCursors();
 }
 
@@ -103,12 +105,26 @@ TEST(QuickCursors, TheArrowHasItsColourInADarkRimAndItsTipAtTheHotSpot) {
 }
 
 TEST(QuickCursors, TheSettingScalesTheGlyph) {
-  for (const auto& [ppi, height] : {std::pair{0, 16}, {95, 16}, {192, 32}, {9600, 64}}) {
-    const ScopedValue setting(CursorsPPI, ppi);
-    TQuickFont font;
-    EXPECT_TRUE(CreateGlyphCursor(L'x', clWhite, &font));
-    EXPECT_EQ(font.Height(), height);
+  const struct {
+    int PPI;
+    CursorSize System;
+    int Side;
+    int Height;
+  } cases[] = {{0, {32, 32}, 32, 16},      {95, {32, 32}, 32, 16}, {192, {32, 32}, 64, 32},
+               {9600, {32, 32}, 3200, 64}, {0, {48, 40}, 40, 20},  {0, {20, 20}, 20, 16}};
+  for (const auto& [ppi, system, side, height] : cases) {
+    const CursorSize size = CursorSizeFor(ppi, system);
+    EXPECT_EQ(std::min(size.Width, size.Height), side) << ppi;
+    EXPECT_EQ(CursorGlyphHeight(size), height) << ppi;
   }
+}
+
+// The start-up build took the system's 32 pixels; a later setting changes nothing.
+TEST(QuickCursors, TheFirstBuildFixesTheSize) {
+  const ScopedValue setting(CursorsPPI, 192);
+  TQuickFont font;
+  EXPECT_TRUE(CreateGlyphCursor(L'x', clWhite, &font));
+  EXPECT_EQ(font.Height(), 16);
 }
 
 TEST(QuickCursors, TheFrameRoundsTheInkOutwardAndMakesRoomForTheShadow) {

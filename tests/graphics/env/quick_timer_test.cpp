@@ -143,6 +143,30 @@ TEST(QuickTimer, VideoModeFollowsTheCompositorWhenThereIsOne) {
   }
 }
 
+// The first tick of a timer due at once may come before the system has handed back the timer, and
+// a video tick re-times the timer through it: each of these is re-timed from its first tick on.
+TEST(QuickTimer, AVideoTimerDueAtOnceIsRetimedFromItsFirstTick) {
+  static std::atomic<int> queries;
+  const ScopedValue system(OptionalFunctions, {});
+  OptionalFunctions.DwmIsCompositionEnabled = [](BOOL* enabled) { return *enabled = TRUE, S_OK; };
+  OptionalFunctions.DwmGetCompositionTimingInfo = [](HWND, DWM_TIMING_INFO* timing) {
+    ++queries;
+    timing->rateRefresh = {60, 1};
+    timing->qpcRefreshPeriod = PerfCounterFrequency / 60;
+    return S_OK;
+  };
+  for (int round = 0; round < 20; ++round) {
+    RecordingTimer timer(1, false);
+    timer.SetEnabled(false);
+    timer.Mode = QT_Video;
+    queries = 0;
+    timer.SetEnabled(true);
+    ASSERT_TRUE(timer.Enabled());
+    ASSERT_TRUE(PumpUntil([&] { return timer.Ticks.size() >= 3; }));
+    EXPECT_GE(queries, 3);
+  }
+}
+
 struct Repeater {
   void Step() { ++Steps; }
   void Other() {}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/paths.h"
+#include "graphics/env/quick_cursors.h"
 #include "graphics/fonts/font_presets.h"
 #include "support/private_registry.h"
 #include "support/temp_folder.h"
@@ -13,11 +14,14 @@
 namespace tidewell {
 namespace {
 
+// These reload the font library, which the cursor font, kept between builds, must not live through.
 class FontFilesTest : public testing::Test {
  protected:
+  FontFilesTest() { FreeQuickCursors(); }
   ~FontFilesTest() override {
     DoneQuickFonts();
     InitQuickFonts();
+    CreateQuickCursors();
   }
 
   std::wstring Touch(const std::filesystem::path& name) const {

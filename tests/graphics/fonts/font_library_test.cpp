@@ -26,6 +26,7 @@ TEST(FontLibrary, WithoutItTextIsNothingAndThePointerIsTheSystems) {
   });
   TQuickFont font;
   ASSERT_GT(font.MeasureText(L"Delay").Width, 0);
+  FreeQuickCursors();  // and the cursor font, which must not live through the library
   DoneQuickFonts();
   ASSERT_FALSE(GetModuleHandleW(L"ViduvOrizEridu_x64.dll"));
 

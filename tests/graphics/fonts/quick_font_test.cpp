@@ -1,6 +1,7 @@
 #include "graphics/fonts/quick_font.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -61,6 +62,19 @@ TEST(QuickFont, APresetBringsItsStyleButNoColour) {
   EXPECT_EQ(copy.Color(), font.Color());
   EXPECT_EQ(copy.Height(), 9);
   EXPECT_LT(copy.MeasureText(L"FILTER").Width, font.MeasureText(L"FILTER").Width);
+}
+
+TEST(QuickFont, ANewFileIsAnnouncedUnderTheOldName) {
+  TQuickFont font;
+  std::vector<std::wstring> heard;
+  font.OnChange = [&](TQuickFont& sender) {
+    heard.push_back(sender.Name() + L" " + sender.FilePath());
+  };
+  const std::wstring arial = font.FilePath();
+  font.SetName(L"OpenSans-CondLight");
+  EXPECT_NE(font.FilePath(), arial);
+  EXPECT_EQ(heard, (std::vector<std::wstring>{L"arial " + font.FilePath()}));
+  EXPECT_EQ(font.Name(), L"OpenSans-CondLight");
 }
 
 TEST(QuickFont, AnEmptyNameKeepsTheFile) {
@@ -137,6 +151,18 @@ TEST(QuickFont, DerivesRowHeightsAndTheItalicShiftFromItsMetrics) {
   EXPECT_EQ(font.GetItalicShift(), 0);
   font.SetItalic(0.5f);
   EXPECT_NEAR(font.GetItalicShift(), -10 * std::tan(0.5) / (2 * std::numbers::pi), 1e-5);
+}
+
+// Measuring from the origin asks for a box back, draws nothing and clears the bits 0x2DFB.
+TEST(QuickFont, MeasuringFromTheOriginDropsEveryPlacementBit) {
+  const std::pair<std::uint32_t, std::uint32_t> cases[] = {{0, 0x180000},
+                                                           {0x3FFF, 0x181204},
+                                                           {0x208400, 0x288000},
+                                                           {0x2048020, 0x21C8000},
+                                                           {0x100000, 0x180000}};
+  for (const auto& [given, sent] : cases) {
+    EXPECT_EQ(OpenEndedMeasureFlags(TTextFlags::FromBits(given)).Bits(), sent) << given;
+  }
 }
 
 TEST(QuickFont, MeasuresFromTheOriginWhateverThePlacement) {

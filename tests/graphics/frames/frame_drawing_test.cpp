@@ -7,6 +7,7 @@
 #include "graphics/dib/dib_scopes.h"
 #include "graphics/env/disp_metrics.h"
 #include "graphics/frames/arrow.h"
+#include "graphics/frames/frame_look.h"
 #include "graphics/frames/gdi_drawing.h"
 #include "graphics/frames/pixel_frames.h"
 #include "graphics/frames/vector_frames.h"
@@ -93,6 +94,70 @@ TEST(Frames, EveryStyleStaysOpaqueInsideItsRectangleWhereverItLies) {
       }
     }
   }
+}
+
+// Only +0 is at rest: a double border casts its shadow there (or always, under the styles that stay
+// raised), and the panel tab's border is then only 43/256 below its face. That border is a black
+// veil: with the ground's y of 160 × 16384, d = y(ground) × 256 − min(y(face) × (256 − L),
+// y(ground) × 196), and its alpha d div y(ground) is 85 for L = 43 and 99 for L = 60.
+TEST(VectorFrames, OnlyAPositiveZeroAmountIsAtRest) {
+  const struct {
+    TBtnFrameStyle Style;
+    TQuickBorderStyle Border;
+    float Amount;
+    float ShadowDrop;
+    float Thickness;
+  } doubles[] = {{FS_Sober, bsDouble, 0.0f, 0.25f, 1.75f},
+                 {FS_Sober, bsDouble, -0.0f, 0, 1},
+                 {FS_Sober, bsDouble, 0.5f, 0, 1},
+                 {FS_Sober, bsOpaqueDoubleAlt, 0.0f, 0.8f, 1.2f},
+                 {FS_SoberCombo, bsDouble, -0.0f, 0.25f, 1.75f},
+                 {FS_Pad2Color, bsOpaqueDoubleAlt, 1, 0.8f, 1.2f},
+                 {FS_Sober, bsOutlineDouble, 0.0f, 0, 2}};
+  for (const auto& [style, border, amount, drop, thickness] : doubles) {
+    const FrameLook look = LookOf(Frame(style, border, amount));
+    SCOPED_TRACE(testing::Message() << "style " << style << ", amount " << amount);
+    ASSERT_TRUE(look.Border);
+    EXPECT_EQ(look.Border->ShadowDrop, drop);
+    EXPECT_EQ(look.Border->Thickness, thickness);
+  }
+  for (const auto& [amount, alpha] : {std::pair{0.0f, 85}, {-0.0f, 99}, {-0.5f, 99}, {1, 99}}) {
+    EXPECT_EQ(LookOf(Frame(FS_PanelTab, bsSingle, amount)).Border->Color.Alpha(), alpha) << amount;
+  }
+}
+
+// An outline's rim is LW − 0.40710678118000004 wide, or 1.6 scaled less 0.70710678118 for a double
+// border; at rest, the fading outlines are not drawn, but any other amount draws them.
+TEST(VectorFrames, OutlinesHaveTheirOwnRimWidth) {
+  TDispMetrics doubled;
+  doubled.SetUniformPPI(2 * kDesignPPI);
+  for (const TDispMetrics* metrics :
+       {&DefaultDispMetrics, static_cast<const TDispMetrics*>(&doubled)}) {
+    TBtnFrameParams params = Frame(FS_SoberOutline, bsSingle);
+    params.Metrics = metrics;
+    const double lineWidth = metrics->LineWidth;
+    EXPECT_EQ(LookOf(params).RimWidth, static_cast<float>(lineWidth - 0.40710678118000004));
+    params.Border = BorderStyleToEx(bsDouble);
+    EXPECT_EQ(LookOf(params).RimWidth, static_cast<float>(1.6f * metrics->Scale - 0.70710678118));
+  }
+  for (const TBtnFrameStyle style : {FS_SoberOutlineTransparent, FS_SoberPlainFadeIn}) {
+    EXPECT_FALSE(LookOf(Frame(style, bsSingle, 0.0f)).Visible);
+    EXPECT_TRUE(LookOf(Frame(style, bsSingle, -0.0f)).Visible);
+    EXPECT_TRUE(LookOf(Frame(style, bsSingle, 0.001f)).Visible);
+  }
+}
+
+// A shade step is the luminance (0.299 R + 0.587 G + 0.114 B) / 256 × 3.85, its weights in single
+// precision and the sum in double; the two-colour pad's body, 0x47423A, has 0.25069531457847916.
+TEST(VectorFrames, TheShadeStepFollowsTheLuminance) {
+  EXPECT_EQ(ShadeStepOf(ToRenderer(TColor{0x47423A})),
+            static_cast<float>(0.25069531457847916 * 3.85));
+  EXPECT_EQ(ShadeStepOf(ToRenderer(TColor{0x808080})),
+            static_cast<float>((0.001167968730442226 * 128 + 0.002292968798428774 * 128 +
+                                0.00044531250023283064 * 128) *
+                               3.85));
+  EXPECT_EQ(ShadeStepOf(ToRenderer(TColor{0x0000FF})),
+            static_cast<float>(0.001167968730442226 * 255 * 3.85));
 }
 
 TEST(VectorFrames, LayBorderRimAndFaceOnWholePixels) {

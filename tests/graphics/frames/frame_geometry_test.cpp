@@ -40,6 +40,17 @@ TEST(FrameGeometry, SizesCornersFromTheRectangle) {
   }
 }
 
+// Scale × 1/3 is a product in single precision, which at a scale of 1.25 is not Scale / 3.
+TEST(FrameGeometry, ALightRoundingIsAThirdOfTheScale) {
+  TDispMetrics metrics;
+  metrics.SetUniformPPI(120);
+  TBtnFrameParams params = Frame(AllCorners(BC_Rounded_Light));
+  params.Metrics = &metrics;
+  const float third = 1.0f / 3;
+  ASSERT_NE(1.25f * third, 1.25f / 3);
+  EXPECT_EQ(CalcCornerGeometry(params).Corners[kTopLeft].RadiusX, 1.25f * third);
+}
+
 TEST(FrameGeometry, NotchesFitInsideTheFrame) {
   const TBtnFrameParams params =
       Frame({BC_Arrow_In_H, BC_Arrow_Out_H, BC_Arrow_Out_H, BC_Arrow_In_H});

@@ -22,7 +22,7 @@ TEST(ThreadBank, RunsEveryJobOnceInEachRunEvenIfOneThrows) {
   } counter;
   const auto jobs = AcquireThreadJobs(40, 5, MethodOf<&Counter::Job>(&counter));
   for (int run = 1; run <= 100; ++run) {
-    jobs->Run();
+    RunThreadJobs(*jobs);
     for (const int runs : counter.Runs) ASSERT_EQ(runs, run);
   }
 }
@@ -42,7 +42,7 @@ TEST(ThreadBank, RunsOneJobOnEachThreadAtOnceAndWaitsForAll) {
     std::atomic<int> Arrived = 0;
     std::atomic<int> Met = 0;
   } meeting;
-  AcquireThreadJobs(kOneJobPerThread, 0, MethodOf<&Meeting::Job>(&meeting))->Run();
+  RunThreadJobs(*AcquireThreadJobs(kOneJobPerThread, 0, MethodOf<&Meeting::Job>(&meeting)));
 
   TSharedThreadBank* bank = AcquireSharedThreadBank(kThreadBankVersion);
   EXPECT_EQ(meeting.Met, bank->ThreadCount());
@@ -64,7 +64,7 @@ TEST(ThreadBank, ReusesItsThreads) {
   const auto jobs = AcquireThreadJobs(4, 0, MethodOf<&Roll::Job>(&roll));
   for (int run = 0; run < 200; ++run) {
     roll.Lingers = run % 2 == 1;
-    jobs->Run();
+    RunThreadJobs(*jobs);
   }
   EXPECT_LT(roll.Threads.size(), 40u);
 }
