@@ -29,7 +29,7 @@ TEST(ThreadJobs, ClearTheBanksWordsThroughThePrimitivesAndNumberTheJobs) {
   Bank bank;
   {
     ThreadJobs jobs(bank, kOneJobPerThread, 5, {});
-    jobs.Run();
+    RunThreadJobs(jobs);
     ASSERT_TRUE(bank.Started);
     // The 28 bytes from offset 36 of the 64-byte head.
     const auto head = reinterpret_cast<Ipp8u*>(bank.Started);
