@@ -170,11 +170,14 @@ void LerpRows(const void* src, void* dst, int width, int height, std::ptrdiff_t 
 
 void ScalePixels32(const void* src, void* dst, int count, int factor) {
   // From 65535 on every byte but 0 reaches 255 anyway, and a negative factor gives 0.
-  const Pair factors = Lanes(std::clamp(factor, 0, UINT16_MAX));
-  MapRow(src, dst, count, [=](Pair pixels) {
-    // Products from 32768 on are limited here: the signed pack would turn them into 0.
-    return LimitToByte(TimesWide256ths(pixels, factors));
-  });
+  const int limited = std::clamp(factor, 0, UINT16_MAX);
+  const Pair factors = Lanes(limited);
+  if (limited <= INT16_MAX) {
+    return MapRow(src, dst, count, [=](Pair pixels) { return TimesWide256ths(pixels, factors); });
+  }
+  // Products of 32768 and more are limited first: the signed pack would turn them into 0.
+  MapRow(src, dst, count,
+         [=](Pair pixels) { return LimitToByte(TimesWide256ths(pixels, factors)); });
 }
 
 void BlendConstRow32(const void* src, void* dst, int count, TColorWords add, TColorWords mul) {
