@@ -40,17 +40,16 @@ bool FileExists(const std::wstring& path) {
   return true;
 }
 
-// The thread's error mode: the process's belongs to the host and its other threads.
 bool FileExistsQuiet(const std::wstring& path) {
-  DWORD previous = 0;
-  SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous);
-  const ScopeExit restore([previous] { SetThreadErrorMode(previous, nullptr); });
+  const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS);
+  const ScopeExit restore([previous] { SetErrorMode(previous); });
   return FileExists(path);
 }
 
 std::wstring GetTempFolder() {
   wchar_t folder[MAX_PATH + 1];
   const DWORD length = GetTempPathW(std::size(folder), folder);
+  // A longer path is not written, and the buffer would be read as whatever it held.
   return length > 0 && length < std::size(folder) ? folder : L"c:\\Temp\\";
 }
 

@@ -39,9 +39,12 @@ void FillExponentialRamp(std::span<float> positions, float step, float curve) {
 
 void FillGradientTable(std::span<TGradientEntry> table, const TChannelValues& base,
                        const TChannelValues& slope, float curve, Flags<RampFlags> flags) {
+  // An empty table has no last position, which the exponential ramp would read before the table.
   if (table.empty()) return;
   std::array<float, kGradientSize> storage{};
+  // A table longer than the positions would write past their end; its extra entries stay unset.
   const std::span positions(storage.data(), std::min(table.size(), storage.size()));
+  // A single entry would divide by zero for its step; it holds the start colour.
   const auto step = static_cast<float>(1 / std::max(positions.size() - 1.0, 1.0));
 
   if (flags.Has(RampFlags::Exponential)) {
@@ -59,6 +62,7 @@ void ExpandGradientRamp(std::span<const float> positions, std::span<TGradientEnt
   const __m128 slopes = _mm_loadu_ps(slope.data());
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const __m128 values = _mm_add_ps(bases, _mm_mul_ps(_mm_set1_ps(positions[i]), slopes));
+    // Limited first, because the conversion answers the lowest integer to what does not fit.
     const __m128i rounded = _mm_cvtps_epi32(_mm_min_ps(values, _mm_set1_ps(INT16_MAX)));
     _mm_storeu_si64(table[i].data(), _mm_packs_epi32(rounded, rounded));
   }

@@ -99,6 +99,9 @@ Pair TimesWide256ths(Pair bytes, Pair factors) {
   return _mm_mulhi_epu16(_mm_slli_epi16(bytes, 8), factors);
 }
 
+// Unsigned lanes down to 255 at most.
+Pair LimitToByte(Pair values) { return _mm_sub_epi16(values, _mm_subs_epu16(values, Lanes(255))); }
+
 Pair Lerp(Pair from, Pair to, Pair share) {
   const Pair rest = _mm_sub_epi16(Lanes(256), share);
   return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(to, share), _mm_mullo_epi16(from, rest)), 8);
@@ -166,8 +169,15 @@ void LerpRows(const void* src, void* dst, int width, int height, std::ptrdiff_t 
 }
 
 void ScalePixels32(const void* src, void* dst, int count, int factor) {
-  const Pair factors = Lanes(std::clamp(factor, 0, INT16_MAX));
-  MapRow(src, dst, count, [=](Pair pixels) { return TimesWide256ths(pixels, factors); });
+  // From 65535 on every byte but 0 reaches 255 anyway, and a negative factor gives 0.
+  const int limited = std::clamp(factor, 0, UINT16_MAX);
+  const Pair factors = Lanes(limited);
+  if (limited <= INT16_MAX) {
+    return MapRow(src, dst, count, [=](Pair pixels) { return TimesWide256ths(pixels, factors); });
+  }
+  // Products of 32768 and more are limited first: the signed pack would turn them into 0.
+  MapRow(src, dst, count,
+         [=](Pair pixels) { return LimitToByte(TimesWide256ths(pixels, factors)); });
 }
 
 void BlendConstRow32(const void* src, void* dst, int count, TColorWords add, TColorWords mul) {
@@ -195,7 +205,7 @@ void BlendConstRow24(const void* src, void* dst, int count, TColorWords add, TCo
     const __m128i scaled =
         TimesWide256ths(Low(_mm_loadu_si64(from + i)), Load(&factors[i % kPeriod]));
     const __m128i sum = _mm_adds_epu16(scaled, Load(&terms[i % kPeriod]));
-    const __m128i limited = _mm_sub_epi16(sum, _mm_subs_epu16(sum, Lanes(255)));
+    const __m128i limited = LimitToByte(sum);
     _mm_storeu_si64(to + i, _mm_packus_epi16(limited, limited));
   }
   for (; i < bytes; ++i) to[i] = std::min((from[i] * mul[i % 3] >> 8) + add[i % 3], 255);

@@ -27,7 +27,7 @@ void BlendPremulRowsOpacity(const void* src, void* dst, int width, int height,
 void LerpRows(const void* src, void* dst, int width, int height, std::ptrdiff_t srcStride,
               std::ptrdiff_t dstStride, int opacity);
 
-// dst = src × factor / 256; the factor is limited to 0..32767.
+// dst = src × factor / 256, for any factor.
 void ScalePixels32(const void* src, void* dst, int count, int factor);
 
 // dst = (src × mul + add) / 256, the sum wrapping at 16 bits.

@@ -84,8 +84,8 @@ void ApplyGuiScaling(GuiScaling scaling) {
   ToolbarDispMetrics.SetPPI(std::min(OrAutomatic(scaling.Toolbars, main), limit), truePPI);
   RoundedDispMetrics.SetPPI(wholeScale * kDesignPPI, truePPI);
 
-  Fire(SettingsEvents.OnMenuDefaultsChange);
-  ClearScratchDIBs();  // their sizes suit the old scale
+  SetInputDeviceType(InputDeviceType, false);  // the menu look follows the popup context
+  ClearScratchDIBs();                          // their sizes suit the old scale
 }
 
 void ReadGuiSettings() {
@@ -98,8 +98,9 @@ void ReadGuiSettings() {
   ToolbarsPPI = ReadSetting(L"Toolbars PPI", 0);
   CursorsPPI = ReadSetting(L"Cursors PPI", 0);
   RoundedPPI = ReadSetting(L"Rounded PPI", 0);
+  const int truePPI = ReadSetting(L"True PPI", 0);
   PPIFlags = ReadSetting(L"PPI flags", kScaleLinesFully);
-  ApplyGuiScaling({MainPPI, PopupsPPI, ToolbarsPPI, RoundedPPI, ReadSetting(L"True PPI", 0)});
+  ApplyGuiScaling({MainPPI, PopupsPPI, ToolbarsPPI, RoundedPPI, truePPI});
 }
 
 void ReadHighVisibility() { HighVisibility = ReadSetting(L"High Visibility", HighVisibility) != 0; }

@@ -47,10 +47,11 @@ void HandOverMouseButton(TWinControl& from, TControl* target, const TMouseEvent&
   if (held.Shift.Has(ssCtrl)) keys |= MK_CONTROL;
   if (held.Shift.Has(ssShift)) keys |= MK_SHIFT;
 
-  // The button-up handler may free the target.
+  // The button-up handler may free the target, which would then be sent a message after its end.
   const Weak taker(target);
-  const TPoint onScreen = from.ClientToScreen(held.Pos);
   from.Perform(up, keys, PackPoint(held.Pos));
+  // Where the button went up: the handler may have moved the control it went up on.
+  const TPoint onScreen = from.ClientToScreen(held.Pos);
   if (taker) taker->Perform(down, keys, PackPoint(taker->ScreenToClient(onScreen)));
 }
 
@@ -68,6 +69,7 @@ void RemovePendingMouseMove(HWND window) {
 }
 
 void PumpPaintMessages(int count) {
+  // Stops at a WM_QUIT and posts it again: dispatching it would lose the host's request to quit.
   MSG message{};
   while (count-- > 0 && TakeMessage(message, nullptr, 0, 0, PM_QS_PAINT)) {
     DispatchMessageW(&message);

@@ -18,6 +18,7 @@ static_assert(kClearedFrom >= offsetof(TThreadJobs, BankData));
 ThreadJobs::ThreadJobs(TSharedThreadBank& bank, int count, int firstIndex,
                        TThreadJobCallback callback)
     : bank_(&bank), event_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+  ResetEvent(event_.get());
   if (count < 1) count = bank.ThreadCount();
   storage_ = std::make_unique<std::byte[]>(sizeof(TThreadJobs) + count * sizeof(TThreadJobItem));
   block_ =

@@ -84,7 +84,8 @@ TEST_F(PixelKernels, RowBlends) {
 }
 
 TEST_F(PixelKernels, ScalesAndConstantBlends) {
-  for (const int k : {0, 100, 256, 300, 32767}) {
+  // Factors from 32768 on, as an opacity above 128 gives them, still follow the formula.
+  for (const int k : {-5, 0, 100, 256, 300, 32767, 32768, 40000, 65535, 100000}) {
     ExpectFormula([=](Row s, Row d, int n) { ScalePixels32(s, d, n, k); },
                   [=](Byte b) { return b.Src * k / 256; });
   }

@@ -29,6 +29,11 @@ TEST(WindowsHelpers, HandsAButtonOverAtTheSameScreenPoint) {
   }
   HandOverMouseButton(from, nullptr, {});
   EXPECT_EQ(log.Take(), "up");
+
+  // The screen point is taken after the button-up, from where its handler left the control.
+  from.OnMouseUp = [&](TControl&, const TMouseEvent&) { from.SetBounds(120, 100, 50, 50); };
+  HandOverMouseButton(from, &target, {mbLeft, {}, {10, 20}});
+  EXPECT_EQ(pressed.Pos, (TPoint{0, 30}));
 }
 
 TEST(WindowsHelpers, RemovesOneMessageButNeverTheQuit) {
@@ -78,6 +83,12 @@ TEST(WindowsHelpers, AnUnknownSpecialFolderIsTheTemporaryOne) {
   EXPECT_EQ(GetSpecialFolder(kNoFolder), GetTempFolder());
   EXPECT_TRUE(FileExistsQuiet(GetSpecialFolder(kWindowsFolder) + L"win.ini"));
   EXPECT_FALSE(FileExistsQuiet(L"Q:\\nothing"));
+}
+
+TEST(WindowsHelpers, TheQuietFileTestGivesTheProcessItsErrorModeBack) {
+  const UINT before = SetErrorMode(SEM_NOGPFAULTERRORBOX);
+  EXPECT_FALSE(FileExistsQuiet(L"Q:\\nothing"));
+  EXPECT_EQ(SetErrorMode(before), static_cast<UINT>(SEM_NOGPFAULTERRORBOX));
 }
 
 }  // namespace
