@@ -58,7 +58,8 @@ void InvalidateGraphicRect(TControl& control, const TRect& rect) {
 
 void InvalidateQuickWinRect(TWinControl& window, const TRect& rect) {
   if (!window.HandleAllocated()) return;
-  // With no root around it, a window without a buffer of its own paints itself.
+  // With no root around it, a window without a buffer of its own paints itself: invalidating only
+  // its parent would leave it stale.
   if (IsParentPainted(window) && FindPaintRoot(window).Window != &window) {
     return InvalidateInParent(window, rect);
   }

@@ -176,6 +176,12 @@ TEST_F(Repaint, ScrollingMovesPixelsChildrenAndWhatWasPending) {
   EXPECT_EQ(stage.PendingArea(), (TRect{20, 20, 110, 100}));
   EXPECT_TRUE(ScreenIsUpToDate());
   EXPECT_EQ(swatch.Top(), 9);
+
+  // A window of another kind is repainted by its root, at its place there.
+  auto& plain = stage.Place<TWinControl>(TRect{130, 20, 170, 60});
+  Settle();
+  ScrollQuickWindow(plain, {5, 5, 25, 15}, 0, -7, {ScrollFlag::Repaint, ScrollFlag::Unclipped});
+  EXPECT_EQ(stage.PendingArea(), (TRect{135, 25, 155, 35}));
   EXPECT_EQ(nested.ClientOrigin(), window.ClientToScreen({30, 9}));
   EXPECT_EQ(fixed.Top(), 0);
 }
