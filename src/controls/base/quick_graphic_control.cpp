@@ -53,6 +53,8 @@ void TQuickGraphicControl::WndProc(TMessage& message) {
 // The system makes a right click of a finger held still, which on a touch control is just a press.
 void TQuickGraphicControl::ArmContextMenu() {
   const bool heldFinger = ControlStyle.Has(csTouch) && MessageSourceShiftState().Has(ssTouch);
+  // Disarms rather than leaving the last armed one: that may be this control, which a finger held
+  // still would then open the menu of.
   armedForContextMenu = heldFinger ? nullptr : this;
 }
 
