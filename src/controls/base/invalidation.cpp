@@ -88,7 +88,8 @@ void SetPaintAlpha(TControl& control, int alpha) {
 }
 
 void InvalidateChangedChild(TWinControl& window, const TControl& child) {
-  // A child that is being destroyed no longer knows its overhang, but its entry does.
+  // A child that is being destroyed no longer knows its overhang, but its entry does: without it,
+  // what the child painted beyond its bounds would stay on the screen.
   if (const TQuickPaintList* list = PaintListOf(window)) {
     for (const TPaintEntry& entry : list->Entries) {
       if (!entry.Control) InvalidateInRoot(FindPaintRoot(window), entry.Rect);
