@@ -50,7 +50,7 @@ void TQuickWinControl::WndProc(TMessage& message) {
       return;
     case WM_CAPTURECHANGED:
       EndRelativeDragOnCaptureLoss(*this);
-      // Ends a press that the class library's capture was carrying, off the control.
+      // Ends a press that the lost mouse carried; the quick holder's is left to the class library.
       if (alive && QuickCaptureControl() != this) MouseUp({mbLeft, {}, {-1, -1}});
       if (!alive) return;
       break;
