@@ -81,6 +81,8 @@ TEST_F(Repaint, KeepsTheScreenRightThroughEveryChangeOfTheTree) {
       {"overhang",
        [&] { loose.Overhang = window.Overhang = 3, stage.Realign(), stage.Invalidate(); }},
       {"move", [&] { loose.SetLeft(160); }},
+      // Even an opaque window without overhang is repainted in its new place: its own WM_PAINT
+      // paints nothing, so the system's exposure of it there would go unpainted.
       {"move window", [&] { window.SetLeft(10); }},
       {"grow window", [&] { other.SetWidth(100); }},
       {"shrink window", [&] { other.SetHeight(30); }},
