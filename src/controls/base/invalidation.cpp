@@ -58,7 +58,8 @@ void InvalidateGraphicRect(TControl& control, const TRect& rect) {
 
 void InvalidateQuickWinRect(TWinControl& window, const TRect& rect) {
   if (!window.HandleAllocated()) return;
-  // With no root around it, a window without a buffer of its own paints itself.
+  // With no root around it, a window without a buffer of its own paints itself: invalidating only
+  // its parent would leave it stale.
   if (IsParentPainted(window) && FindPaintRoot(window).Window != &window) {
     return InvalidateInParent(window, rect);
   }
@@ -87,7 +88,8 @@ void SetPaintAlpha(TControl& control, int alpha) {
 }
 
 void InvalidateChangedChild(TWinControl& window, const TControl& child) {
-  // A child that is being destroyed no longer knows its overhang, but its entry does.
+  // A child that is being destroyed no longer knows its overhang, but its entry does: without it,
+  // what the child painted beyond its bounds would stay on the screen.
   if (const TQuickPaintList* list = PaintListOf(window)) {
     for (const TPaintEntry& entry : list->Entries) {
       if (!entry.Control) InvalidateInRoot(FindPaintRoot(window), entry.Rect);

@@ -70,8 +70,8 @@ class ListBuilder {
     if (!RectIsEmpty(opaque)) remaining_.Subtract(Region(opaque));
   }
 
-  // A window is listed whether or not it has a handle yet, so that a tree can be painted into a
-  // bitmap before it is shown.
+  // A window is listed whether or not it has a handle yet: else a tree painted into a bitmap
+  // before it is shown would come out without its child windows.
   void AddWindow(TWinControl& child) {
     const TRect rect = Shows(child) ? Intersection(OutsideInParent(child), box_) : TRect{};
     if (IsParentPainted(child)) {
@@ -108,6 +108,7 @@ class ListBuilder {
   TPoint offsetInRoot_;
 };
 
+// Also without a window: a tree painted into a bitmap before it is shown would go by a stale list.
 void RebuildPaintList(TWinControl& root) {
   const TRect outside = root.GetRect_Outside();
   Region remaining(outside);
@@ -173,7 +174,8 @@ TQuickPaintList* PaintListOf(const TWinControl& window) {
   return canvas ? canvas->PaintList() : nullptr;
 }
 
-// A paint root also has a place in the root around it, which keeps off its window.
+// A paint root also has a place in the root around it: a list kept there would keep the outer root
+// off the window's old place and paint over its new one.
 void InvalidatePaintList(TControl& control) {
   MarkStale(control.AsWinControl());
   MarkStale(control.Parent());

@@ -182,7 +182,8 @@ void PaintEntry(const TPaintEntry& entry, Surface surface) {
   role == PaintRole::Window ? paint() : ForEachClipRect(*control, surface, paint);
 }
 
-// A paint handler may do anything to the tree, so nothing of the list is trusted across one.
+// A paint handler may do anything to the tree, so nothing of the list is trusted across one: a
+// rebuild under this loop would leave it reading freed entries.
 void PaintEntries(TWinControl& window, const TQuickPaintList& list, Surface surface) {
   const Weak alive(&window);
   const PaintListLock lock(window);
@@ -239,7 +240,12 @@ void PaintWindowOn(TWinControl& window, HDC dc) {
 
 }  // namespace
 
-void PaintQuickWindow(TWinControl& window, HDC dc) {
+void PaintQuickWindow(TWinControl& window, HDC dc, TDIB* bitmap) {
+  if (dc && bitmap) {
+    const Surface surface{dc, bitmap};
+    if (SurfaceScope scope(surface); scope.Clip(bitmap->GetClipRect())) PaintTree(window, surface);
+    return;
+  }
   if (dc) return PaintWindowOn(window, dc);
 
   const HWND handle = window.WindowHandle();

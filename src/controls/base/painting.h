@@ -9,8 +9,9 @@ namespace tidewell {
 class TDIB;
 
 // Answers WM_PAINT for a window with a quick canvas; `dc` is the message's, and usually none. A
-// window that its root paints is only validated.
-void PaintQuickWindow(TWinControl& window, HDC dc);
+// window that its root paints is only validated. With a bitmap, `dc` must be the bitmap's, and the
+// window and all in it are painted into the bitmap's clip.
+void PaintQuickWindow(TWinControl& window, HDC dc, TDIB* bitmap = nullptr);
 
 // Paints a windowless control whose parent has no paint list. The device context, and the bitmap if
 // there is one, have their origin at the control's corner.

@@ -27,6 +27,8 @@ void SetQuickFlagsOf(TControl& control, TQuickFlags flags) {
   if (auto* owner = dynamic_cast<TQuickFlagsOwner*>(&control)) owner->SetQuickFlags(flags);
 }
 
+// A control without a quick canvas gets the defaults, where it would otherwise be read through
+// none.
 const TDispMetrics& GetDispMetrics(const TControl& control) {
   const TQuickControlCanvasEx* canvas = QuickCanvasOf(control);
   return canvas ? canvas->Metrics() : DefaultDispMetrics;

@@ -38,6 +38,7 @@ void TQuickControl<Base>::SetQuickFlags(TQuickFlags flags) {
   this->ControlStyle.Set(csOpaque, !Transparent());
   this->ControlStyle.Set(csQuickTransparent, Transparent());
   if (auto* canvas = QuickCanvasOf(*this)) canvas->QuickFlags = flags;
+  // A list kept across such a change would still hide, or no longer hide, what lies under it.
   if ((before & kListedFlags) != (flags & kListedFlags)) InvalidateControl();
 }
 
@@ -138,6 +139,7 @@ template class TQuickControl<TWinControl>;
 
 bool CannotAnimate(TControl& control) {
   const TWinControl* host = control.HostControl();
+  // Without the timer no tick would come, and a fade would stop half way.
   return control.IsLoading() || !control.Visible() || !host ||
          !IsWindowVisible(host->WindowHandle()) || !AcquireAnimService();
 }

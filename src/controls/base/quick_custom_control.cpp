@@ -11,6 +11,7 @@
 namespace tidewell {
 namespace {
 
+// Wide and of any length: a name cut to 259 characters or to the ANSI code page opens no file.
 std::vector<std::wstring> DroppedFileNames(HDROP drop) {
   constexpr UINT kAskForCount = 0xFFFFFFFF;
   std::vector<std::wstring> names(DragQueryFileW(drop, kAskForCount, nullptr, 0));
@@ -30,7 +31,9 @@ void TQuickCustomControl::PaintWindow(HDC dc) {
 
 void TQuickCustomControl::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case WM_PAINT: PaintQuickWindow(*this, reinterpret_cast<HDC>(message.WParam)); break;
+    case WM_PAINT:
+      PaintQuickWindow(*this, reinterpret_cast<HDC>(message.WParam), message.Pointer<TDIB>());
+      break;
     case WM_NCHITTEST: message.Result = Solid() ? HTCLIENT : HTTRANSPARENT; break;
     case WM_TOUCHHITTESTING: {
       TouchHitTest test(message);
@@ -55,11 +58,15 @@ void TExtraQuickCustomControl::SetOnDropFiles(TOnDropFilesEvent handler) {
 void TExtraQuickCustomControl::WndProc(TMessage& message) {
   if (message.Msg != WM_DROPFILES) return TQuickCustomControl::WndProc(message);
 
-  const Owned<HDROP, DragFinish> drop(reinterpret_cast<HDROP>(message.WParam));
-  const std::vector<std::wstring> names = DroppedFileNames(drop.get());
-  POINT point{};
-  DragQueryPoint(drop.get(), &point);
-  if (!names.empty()) Fire(onDropFiles_, names, FromWin32(point));
+  {
+    const Owned<HDROP, DragFinish> drop(reinterpret_cast<HDROP>(message.WParam));
+    const std::vector<std::wstring> names = DroppedFileNames(drop.get());
+    POINT point{};
+    DragQueryPoint(drop.get(), &point);
+    if (!names.empty()) Fire(onDropFiles_, names, FromWin32(point));
+  }
+  message.Result = 0;
+  TQuickCustomControl::WndProc(message);
 }
 
 void TExtraQuickCustomControl::CreateWnd() {

@@ -37,6 +37,7 @@ using TOnDropFilesEvent =
 // Also takes files that are dropped on it, for as long as it has a handler for them.
 class TExtraQuickCustomControl : public TQuickCustomControl {
  public:
+  const TOnDropFilesEvent& OnDropFiles() const { return onDropFiles_; }
   void SetOnDropFiles(TOnDropFilesEvent handler);
 
   int FillAlpha = kOpaqueAlpha;  // of a plain background, for subclasses that paint one

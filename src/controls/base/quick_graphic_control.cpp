@@ -3,6 +3,7 @@
 #include "controls/base/invalidation.h"
 #include "controls/base/painting.h"
 #include "core/base/rect.h"
+#include "platform/gui/pointer.h"
 
 namespace tidewell {
 namespace {
@@ -37,12 +38,14 @@ void TQuickGraphicControl::WndProc(TMessage& message) {
       if (armedForContextMenu == this) break;
       message.Result = 1;
       return;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: ArmContextMenu(); break;
+    case WM_RBUTTONDOWN: ArmContextMenu(); break;
     case WM_WINDOWPOSCHANGED: UpdateHotRect(); break;
     case CM_CURSORCHANGED:
-      if (MouseCapture()) ::SetCursor(Screen().CursorHandle(Cursor()));
-      break;
+      if (const TControl* captor = GetCaptureControl();
+          captor ? captor == this : HoverControl() == this) {
+        ::SetCursor(Screen().CursorHandle(Cursor()));
+      }
+      return;
   }
   TQuickControl::WndProc(message);
 }
@@ -50,6 +53,8 @@ void TQuickGraphicControl::WndProc(TMessage& message) {
 // The system makes a right click of a finger held still, which on a touch control is just a press.
 void TQuickGraphicControl::ArmContextMenu() {
   const bool heldFinger = ControlStyle.Has(csTouch) && MessageSourceShiftState().Has(ssTouch);
+  // Disarms rather than leaving the last armed one: that may be this control, which a finger held
+  // still would then open the menu of.
   armedForContextMenu = heldFinger ? nullptr : this;
 }
 

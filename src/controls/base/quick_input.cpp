@@ -23,6 +23,8 @@ void ReleaseQuickCapture(TControl& control) {
   if (GetCaptureControl() == &control) SetCaptureControl(nullptr);
 }
 
+TControl* QuickCaptureControl() { return quickCapture.get(); }
+
 bool MayShowHover(const TControl& control) {
   const HWND captor = GetCapture();
   return !captor || (control.Parent() && control.Parent()->WindowHandle() == captor);

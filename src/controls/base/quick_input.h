@@ -12,6 +12,8 @@ namespace tidewell {
 void SetQuickCapture(TControl& control);
 // Does nothing unless the control took it that way.
 void ReleaseQuickCapture(TControl& control);
+// The control that took the mouse through SetQuickCapture(), until it lets go; else none.
+TControl* QuickCaptureControl();
 
 // False while another window holds the mouse: the pointer is then only passing over.
 bool MayShowHover(const TControl& control);

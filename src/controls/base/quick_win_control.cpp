@@ -19,7 +19,8 @@ void TQuickWinControl::SetSolidTransparent(bool solid) {
   Invalidate();
 }
 
-// With a window, WindowMoved() does the work.
+// With a window, WindowMoved() does the work. Without one it is still listed, and a list kept
+// across the change would paint it in its old place.
 void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
   const Weak alive(this);
   TQuickControl::SetBounds(left, top, width, height);
@@ -47,7 +48,12 @@ void TQuickWinControl::WndProc(TMessage& message) {
       if (QuickFlags().Has(qfEraseBkgnd)) break;
       message.Result = 1;
       return;
-    case WM_CAPTURECHANGED: EndRelativeDragOnCaptureLoss(*this); break;
+    case WM_CAPTURECHANGED:
+      EndRelativeDragOnCaptureLoss(*this);
+      // Ends a press that the lost mouse carried; the quick holder's is left to the class library.
+      if (alive && QuickCaptureControl() != this) MouseUp({mbLeft, {}, {-1, -1}});
+      if (!alive) return;
+      break;
     case WM_GESTURENOTIFY:
       if (BlockGesturesForMenu(*this) || !alive) return;
       break;
@@ -57,12 +63,13 @@ void TQuickWinControl::WndProc(TMessage& message) {
     case CM_CONTROLCHANGE:
       ChildChanged(*reinterpret_cast<TControl*>(message.WParam), message.LParam != 0);
       break;
-    case CM_VISIBLECHANGED: InvalidateControl(); break;
   }
   TQuickControl::WndProc(message);
+  if (alive && message.Msg == CM_VISIBLECHANGED) InvalidateControl();
 }
 
 void TQuickWinControl::ChildChanged(TControl& child, bool inserted) {
+  // A window without a canvas has no metrics of its own and would hand the child the defaults.
   if (inserted && QuickCanvasOf(*this) && !dynamic_cast<TCustomForm*>(&child)) {
     AssignDispMetrics(child, GetDispMetrics(*this));
   }
@@ -81,6 +88,8 @@ void TQuickWinControl::WindowMoved(TMessage& message) {
 
   const Weak alive(this);
   TQuickControl::WndProc(message);
+  // Also an opaque window without overhang: its own WM_PAINT paints nothing, so its new place and
+  // any growth would stay stale.
   if (alive && repaint) InvalidateControlArea(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/base/invalidation.h"
 #include "controls/base/quick_canvas.h"
+#include "controls/base/quick_win_control.h"
 #include "core/base/rect.h"
 
 namespace tidewell {
@@ -35,11 +36,18 @@ void ScrollKeepingPending(HWND window, const TRect& rect, int dx, int dy) {
 void ScrollQuickWindow(TWinControl& window, TRect rect, int dx, int dy, Flags<ScrollFlag> flags) {
   if ((dx == 0 && dy == 0) || !window.Visible() || !IsWindowVisible(window.WindowHandle())) return;
   if (!flags.Has(ScrollFlag::Unclipped)) rect = ClipRectToPaintEntry(window, rect);
-  if (flags.Has(ScrollFlag::Repaint)) return InvalidateQuickWinRect(window, rect);
+  if (flags.Has(ScrollFlag::Repaint) && dynamic_cast<TQuickWinControl*>(&window)) {
+    return InvalidateQuickWinRect(window, rect);
+  }
 
   const PaintRoot root = FindPaintRoot(window);
   const HWND handle = root.Window->WindowHandle();
   rect = rect.Offset(root.Offset.X, root.Offset.Y);
+  if (flags.Has(ScrollFlag::Repaint)) {
+    const RECT area = ToWin32(rect);
+    InvalidateRect(handle, &area, FALSE);
+    return;
+  }
   if (flags.Has(ScrollFlag::KeepPending)) return ScrollKeepingPending(handle, rect, dx, dy);
   const RECT area = ToWin32(rect);
   ScrollWindowEx(handle, dx, dy, &area, &area, nullptr, nullptr, SW_INVALIDATE);

@@ -93,7 +93,9 @@ void TCustomWPForm::WndProc(TMessage& message) {
   const Weak alive(this);
   switch (message.Msg) {
     case WM_ERASEBKGND: message.Result = 1; return;
-    case WM_PAINT: return PaintQuickWindow(*this, reinterpret_cast<HDC>(message.WParam));
+    case WM_PAINT:
+      return PaintQuickWindow(*this, reinterpret_cast<HDC>(message.WParam),
+                              message.Pointer<TDIB>());
     case WM_NCCALCSIZE: return ReserveFrame(message, NonClientWidths());
     case WM_NCHITTEST: message.Result = HitTestCodeOf(EdgeAt(message.Point())); return;
     case WM_NCACTIVATE: message.LParam = kNoFrameRepaint; break;

@@ -14,6 +14,35 @@ void ExpectHalfway(TColor mixed, TColor a, TColor b) {
   EXPECT_NEAR(mixed.Blue(), (a.Blue() + b.Blue()) / 2, 1);
 }
 
+// A window sent WM_PAINT with a bitmap paints itself and its children into that bitmap's clip.
+TEST(Painting, AWindowSentABitmapPaintsIntoIt) {
+  ControlStage stage;
+  auto& window = stage.Place<SwatchWindow>({0, 0, 40, 30}, kBlue);
+  auto& child = stage.PlaceIn<Swatch>(window, {10, 10, 20, 20}, kRed);
+  TDIB bitmap(40, 30, 32, Storage::Section);
+  bitmap.FillRectAlpha({0, 0, 40, 30}, ToPixel(kGreen).Opaque());
+  bitmap.SetClip({0, 0, 30, 30});
+  child.SetNoFlicker(true);
+  std::vector<const TDIB*> lent;  // what each Paint() is given to draw into
+  const auto fill = [&lent](TQuickControlCanvasEx& canvas, TColor color) {
+    return [&lent, &canvas, color] {
+      lent.push_back(canvas.Bitmap());
+      if (canvas.Bitmap())
+        canvas.Bitmap()->FillRectAlpha({-99, -99, 99, 99}, ToPixel(color).Opaque());
+    };
+  };
+  window.Painter = fill(window.Canvas(), kBlue);
+  child.Painter = fill(child.Canvas(), kRed);
+
+  window.Perform(WM_PAINT, reinterpret_cast<WPARAM>(bitmap.GetDC()),
+                 reinterpret_cast<LPARAM>(&bitmap));
+  EXPECT_EQ(lent, (std::vector<const TDIB*>{&bitmap, &bitmap}));
+  EXPECT_EQ(ColorAt(bitmap, 15, 15), kRed);
+  EXPECT_EQ(ColorAt(bitmap, 5, 5), kBlue);
+  EXPECT_EQ(ColorAt(bitmap, 29, 5), kBlue);
+  EXPECT_EQ(ColorAt(bitmap, 30, 5), kGreen);
+}
+
 TEST(Painting, FollowsTheOrderWithWindowsOnTop) {
   ControlStage stage;
   stage.Place<SwatchWindow>({30, 0, 60, 20}, kBlue);

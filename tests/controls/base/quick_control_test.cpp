@@ -114,6 +114,39 @@ TEST(QuickControl, OnlyARightClickThatBeganOnItOpensItsMenu) {
   SetMessageExtraInfo(0);
   EXPECT_EQ(swatch.Perform(WM_CONTEXTMENU, 0, PackPoint(CenterOf(swatch))), 1);
   EXPECT_EQ(menus, 1);
+
+  // Only a press arms a control; the second press of a double click does not.
+  swatch.ControlStyle.Clear(csTouch);
+  other.Perform(WM_RBUTTONDOWN, MK_RBUTTON);
+  swatch.Perform(WM_RBUTTONDBLCLK, MK_RBUTTON);
+  EXPECT_EQ(swatch.Perform(WM_CONTEXTMENU, 0, PackPoint(CenterOf(swatch))), 1);
+  EXPECT_EQ(menus, 1);
+}
+
+// A new cursor shows at once on the control that holds the mouse, or, while none holds it, on the
+// one under the pointer; never on one under the pointer while another holds the mouse.
+TEST(QuickControl, ANewCursorShowsAtOnceOnlyWhereThePointerBelongs) {
+  ControlStage stage;
+  auto& holder = stage.Place<Swatch>({0, 0, 20, 20});
+  auto& under = stage.Place<Swatch>({40, 0, 60, 20});
+  stage.ShowOnScreen();
+  const ScopeExit release([] { SetCaptureControl(nullptr), SetHoverControl(nullptr); });
+  const auto shows = [](TCursor cursor) { return GetCursor() == Screen().CursorHandle(cursor); };
+
+  SetCaptureControl(&holder);
+  SetHoverControl(&under);
+  SetCursor(Screen().CursorHandle(crDefault));
+  under.SetCursor(crHandPoint);
+  EXPECT_FALSE(shows(crHandPoint));
+  holder.SetCursor(crSizeAll);
+  EXPECT_TRUE(shows(crSizeAll));
+
+  SetCaptureControl(nullptr);
+  SetHoverControl(&under);
+  holder.SetCursor(crCross);
+  EXPECT_TRUE(shows(crSizeAll));
+  under.SetCursor(crIBeam);
+  EXPECT_TRUE(shows(crIBeam));
 }
 
 TEST(QuickControl, OnlyTheHolderReleasesTheCapture) {
@@ -155,6 +188,29 @@ TEST(QuickControl, TheHolderAndTheArmedControlAreForgottenWhenTheyGo) {
   heir.OnContextPopup = [&](TControl&, TPoint) { return ++menus, true; };
   EXPECT_EQ(heir.Perform(WM_CONTEXTMENU, 0, PackPoint(CenterOf(heir))), 1);
   EXPECT_EQ(menus, 0);
+}
+
+// A window that loses the mouse is sent a left release off itself, so that a press it was carrying
+// ends. The one that took the mouse through SetQuickCapture() and still holds it gets only the
+// class library's own release.
+TEST(QuickControl, AWindowThatLosesTheMouseIsReleasedAtMinusOne) {
+  ControlStage stage;
+  auto& window = stage.Place<SwatchWindow>({0, 0, 40, 40});
+  stage.ShowOnScreen();
+  std::vector<TMouseEvent> releases;
+  window.OnMouseUp = [&](TControl&, const TMouseEvent& event) { releases.push_back(event); };
+
+  window.Perform(WM_CAPTURECHANGED);
+  ASSERT_EQ(releases.size(), 1u);
+  EXPECT_EQ(releases[0].Button, mbLeft);
+  EXPECT_EQ(releases[0].Shift, TShiftState{});
+  EXPECT_EQ(releases[0].Pos, (TPoint{-1, -1}));
+
+  SetQuickCapture(window);
+  ASSERT_EQ(releases.size(), 1u);
+  const ScopeExit release([&] { ReleaseQuickCapture(window), ReleaseCapture(); });
+  window.Perform(WM_CAPTURECHANGED);
+  EXPECT_EQ(releases.size(), 2u);
 }
 
 HGLOBAL MakeDrop(const std::wstring& names, TPoint at) {

@@ -81,6 +81,8 @@ TEST_F(Repaint, KeepsTheScreenRightThroughEveryChangeOfTheTree) {
       {"overhang",
        [&] { loose.Overhang = window.Overhang = 3, stage.Realign(), stage.Invalidate(); }},
       {"move", [&] { loose.SetLeft(160); }},
+      // Even an opaque window without overhang is repainted in its new place: its own WM_PAINT
+      // paints nothing, so the system's exposure of it there would go unpainted.
       {"move window", [&] { window.SetLeft(10); }},
       {"grow window", [&] { other.SetWidth(100); }},
       {"shrink window", [&] { other.SetHeight(30); }},
@@ -176,6 +178,12 @@ TEST_F(Repaint, ScrollingMovesPixelsChildrenAndWhatWasPending) {
   EXPECT_EQ(stage.PendingArea(), (TRect{20, 20, 110, 100}));
   EXPECT_TRUE(ScreenIsUpToDate());
   EXPECT_EQ(swatch.Top(), 9);
+
+  // A window of another kind is repainted by its root, at its place there.
+  auto& plain = stage.Place<TWinControl>(TRect{130, 20, 170, 60});
+  Settle();
+  ScrollQuickWindow(plain, {5, 5, 25, 15}, 0, -7, {ScrollFlag::Repaint, ScrollFlag::Unclipped});
+  EXPECT_EQ(stage.PendingArea(), (TRect{135, 25, 155, 35}));
   EXPECT_EQ(nested.ClientOrigin(), window.ClientToScreen({30, 9}));
   EXPECT_EQ(fixed.Top(), 0);
 }
