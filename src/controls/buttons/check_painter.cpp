@@ -120,7 +120,7 @@ void CheckPainter::SickleLed() {
   Rim();
   const float radius = led_.BedRadius - 1;
   const float lensRadius = radius - kGlossInset;
-  if (lensRadius <= 0) return;
+  if (lensRadius <= 0) return;  // a negative radius would draw the lens inside out, past the rim
   const TColor highlight = Highlight(64);
   pen_.SetFill(LinearSpan{Below(-radius), Below(lensRadius)}, Ramp(light_, highlight));
   pen_.FillEllipse(led_.Center, kLensAspect * lensRadius, lensRadius);
@@ -160,7 +160,7 @@ void CheckPainter::FlatCheck(bool round) {
   const float shrink = mark_.Amount * fullShrink;
   const float thickness = std::max(1.2f, 0.1f * side);
   const TRectF outline = TRectF::From(mark_.Rect).Inflated(-shrink, -shrink);
-  if (outline.Width() <= 0) return;
+  if (outline.Width() <= 0) return;  // a square shrunk past nothing would trace an inverted path
 
   if (round) {
     pen_.BeginCircle(led_.Center, outline.Width() / 2);
@@ -186,7 +186,7 @@ void CheckPainter::TraceFlatSquare(const TRectF& rect) {
 }
 
 void CheckPainter::Ring(float inner, float outer, TColor color, float opacity) {
-  if (outer <= inner || opacity <= 0) return;
+  if (outer <= inner || opacity <= 0) return;  // nothing to cover
   pen_.Ring(led_.Center, inner, outer, ToRenderer(color).Opaque(), opacity);
 }
 
@@ -207,7 +207,7 @@ bool CheckPainter::ColoredRing() {
 
 // Two ellipses, lit from opposite sides: what shows of the first is a glint along the top.
 void CheckPainter::Lens(float radius) {
-  if (radius <= 0) return;
+  if (radius <= 0) return;  // a negative radius would draw the lens inside out, past the rim
   const TColor off = mark_.OffColor;
   const int offLuma = Round(0.299 * off.Red() + 0.587 * off.Green() + 0.114 * off.Blue());
   const TColor gloss = BlendColors(mark_.GlossColor, ColorAddAmount(off, offLuma), weight_);
@@ -218,7 +218,7 @@ void CheckPainter::Lens(float radius) {
 
   const float inner = radius - kGlossInset;
   const float drop = std::max(0.5f, 0.065f * inner);
-  if (inner <= drop) return;
+  if (inner <= drop) return;  // a gloss lower than its drop would have a negative height
   pen_.SetFill(RadialSpan{Below(0.5f - inner), 2 * inner, 1.4f}, Ramp(light_, gloss, 0.1f));
   pen_.FillEllipse(Below(drop), kLensAspect * inner, inner - drop);
 }
@@ -228,7 +228,7 @@ void CheckPainter::Sickle(float radius, TColor color) {
   const float thickness = std::max(1.0f, led_.Radius / 7);
   const float inner = radius - thickness;
   const float height = radius - thickness / 2;
-  if (inner <= 0) return;
+  if (inner <= 0) return;  // an inner arc of negative radius would bend the wrong way
   pen_.SetFill(LinearSpan{Below(-height), Below(-height / 2)}, FadingRamp(color));
   pen_.Begin(led_.Center.Offset(-radius, 0))
       .ArcTo(led_.Center.Offset(radius, 0), radius, Winding::Clockwise)
@@ -245,7 +245,7 @@ TColor CheckPainter::Highlight(int lightnessWhenOff) const {
 }  // namespace
 
 void PaintCheckMark(TDIB& bitmap, const CheckMark& mark) {
-  if (RectIsEmpty(mark.Rect)) return;
+  if (RectIsEmpty(mark.Rect)) return;  // an empty cell would give every ring a negative radius
   CheckPainter painter(bitmap, mark);
   switch (mark.Style) {
     case VCS_RoundLed: return painter.RoundLed();

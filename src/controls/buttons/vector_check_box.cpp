@@ -10,8 +10,9 @@ TVectorCheckBox::TVectorCheckBox() {
   TButtonLook look = Look();
   look.Style = FS_VectorTransparent;
   look.ExtraColor = clNone;
-  SetLook(look);
-  SetOptions(Options().With(tbTransparent));
+  StoreLook(look);
+  StoreOptions(Options().With(tbTransparent));
+  SetTransparent(true);
 }
 
 void TVectorCheckBox::UpdateCheckSize() {

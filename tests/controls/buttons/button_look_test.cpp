@@ -142,6 +142,18 @@ TEST_F(ButtonLook, PaintEventsReplaceTheCaptionAndComeLast) {
   EXPECT_EQ(log, "paint caption paint ");
 }
 
+TEST_F(ButtonLook, ACheckBoxIsBornSeeThroughWithoutTheStyleSetter) {
+  TVectorCheckBox box;
+  EXPECT_EQ(box.Style(), FS_VectorTransparent);
+  EXPECT_EQ(box.Look().ExtraColor, clNone);
+  EXPECT_TRUE(box.Options().Has(tbTransparent));
+  EXPECT_TRUE(box.Transparent());
+  // Only the style setter asks for painting without a device context.
+  EXPECT_FALSE(box.QuickFlags().Has(qfNoCanvasDC));
+  box.SetStyle(FS_VectorTransparent);
+  EXPECT_TRUE(box.QuickFlags().Has(qfNoCanvasDC));
+}
+
 TEST_F(ButtonLook, TheCheckIsSizedByFontAndHeightUnlessItIsGivenASize) {
   auto& box = Load<TVectorCheckBox>([](auto&) {});
   const int line = box.QuickFont().GetLineHeight(1);
