@@ -20,7 +20,6 @@ void TVectorCheckBox::UpdateCheckSize() {
                        ? CheckSize
                        : std::min(std::max(Height() / 4, QuickFont().GetLineHeight(1)), Height());
   SetGlyphSize({size, size});
-  Invalidate();
 }
 
 void TVectorCheckBox::Loaded() {

@@ -166,6 +166,14 @@ TEST_F(ButtonLook, TheCheckIsSizedByFontAndHeightUnlessItIsGivenASize) {
     box.UpdateCheckSize();
     EXPECT_EQ(box.GlyphSize(), (TPoint{expected, expected}));
   }
+  // A new size is only taken, not shown: loading and rescaling repaint anyway.
+  stage.ShowOnScreen();
+  stage.Update();
+  box.CheckSize = 20;
+  box.UpdateCheckSize();
+  EXPECT_EQ(stage.PendingArea(), TRect{});
+  box.CheckSize = 50;
+  box.UpdateCheckSize();
   stage.SetScale(1.5);
   EXPECT_EQ(box.GlyphSize().X, 75);
 }
