@@ -170,6 +170,7 @@ void CheckPainter::FlatCheck(bool round) {
   const TColor color = BlendColors(mark_.OffColor, mark_.OnColor, Round(mark_.Amount * 192 + 64));
   pen_.SetLine(ToRenderer(color).Opaque());
   pen_.StrokeEdge(0, thickness);
+  bitmap_.GetRenderer().SetLineJoin(Join::Round);  // the initial joins, for what is stroked next
   bitmap_.SyncRendererOrigin();
 
   const float dot = (side - 5 * thickness - 2 * fullShrink) / 2 * (0.8f + 0.2f * mark_.Amount);

@@ -231,6 +231,30 @@ TEST_F(ButtonLook, ALightFadesWithTheEffect) {
   EXPECT_GT(red, 200);
 }
 
+TEST(CheckMark, AFlatOneLeavesRoundJoinsBehind) {
+  const auto afterMark = [](TVectorCheckBoxCheckStyle style, Join before) {
+    const auto picture = ControlStage(80, 40).Render();
+    TVectorRenderer& renderer = picture->GetRenderer();
+    renderer.SetLineJoin(before);
+    PaintCheckMark(*picture, {style, TRect::Sized(2, 2, 16, 16), 1, 1});
+    renderer.SetLineColor(ToRenderer(clWhite).Opaque());
+    renderer.SetLineWidth(8);
+    renderer.BeginPath();
+    renderer.MoveTo(30, 35);
+    renderer.LineTo(50, 8);
+    renderer.LineTo(70, 35);
+    renderer.Render(RenderMode::Stroke);
+    std::vector<std::uint32_t> line;  // right of the mark, whose own outline may differ
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 24; x < 80; ++x) line.push_back(ColorAt(*picture, x, y).Bits);
+    }
+    return line;
+  };
+  for (const auto style : {VCS_Flat, VCS_FlatRound}) {
+    EXPECT_EQ(afterMark(style, Join::Miter), afterMark(style, Join::Round)) << style;
+  }
+}
+
 TEST(CheckMark, ATinyOneStaysSmallAndLeavesTheRendererUpright) {
   for (int style = VCS_RoundLed; style <= VCS_RoundLed3; ++style) {
     for (int size = -1; size < 7; ++size) {
