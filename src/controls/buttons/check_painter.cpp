@@ -248,6 +248,8 @@ TColor CheckPainter::Highlight(int lightnessWhenOff) const {
 void PaintCheckMark(TDIB& bitmap, const CheckMark& mark) {
   if (RectIsEmpty(mark.Rect)) return;  // an empty cell would give every ring a negative radius
   CheckPainter painter(bitmap, mark);
+  // Every light but the flat ones starts a new shape, with no line paint.
+  if (mark.Style != VCS_Flat && mark.Style != VCS_FlatRound) bitmap.GetRenderer().ClearLinePaint();
   switch (mark.Style) {
     case VCS_RoundLed: return painter.RoundLed();
     case VCS_RoundLed2: return painter.SickleLed();

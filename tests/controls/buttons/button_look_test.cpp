@@ -255,6 +255,21 @@ TEST(CheckMark, AFlatOneLeavesRoundJoinsBehind) {
   }
 }
 
+TEST(CheckMark, ALightStartsANewShapeWithoutALinePaint) {
+  for (int style = VCS_RoundLed; style <= VCS_RoundLed3; ++style) {
+    const auto picture = ControlStage(60, 40).Render();
+    TVectorRenderer& renderer = picture->GetRenderer();
+    renderer.SetLineColor(ToRenderer(clWhite).Opaque());
+    const auto mark = static_cast<TVectorCheckBoxCheckStyle>(style);
+    PaintCheckMark(*picture, {mark, TRect::Sized(2, 2, 16, 16), 1, 0});
+    renderer.SetLineWidth(4);
+    renderer.StrokeLine(30, 20, 55, 20);
+    // The flat ones draw with a line colour of their own, which stays.
+    const bool lined = mark == VCS_Flat || mark == VCS_FlatRound;
+    EXPECT_EQ(ColorAt(*picture, 42, 20) != ColorAt(*picture, 42, 5), lined) << style;
+  }
+}
+
 TEST(CheckMark, ATinyOneStaysSmallAndLeavesTheRendererUpright) {
   for (int style = VCS_RoundLed; style <= VCS_RoundLed3; ++style) {
     for (int size = -1; size < 7; ++size) {
