@@ -163,7 +163,10 @@ void CheckPainter::FlatCheck(bool round) {
   if (outline.Width() <= 0) return;  // a square shrunk past nothing would trace an inverted path
 
   if (round) {
-    pen_.BeginCircle(led_.Center, outline.Width() / 2);
+    TVectorRenderer& renderer = bitmap_.GetRenderer();
+    renderer.BeginPath();
+    renderer.AddEllipse(led_.Center.X, led_.Center.Y, outline.Width() / 2, outline.Height() / 2,
+                        Winding::Clockwise);
   } else {
     TraceFlatSquare(outline);
   }

@@ -255,6 +255,15 @@ TEST(CheckMark, AFlatOneLeavesRoundJoinsBehind) {
   }
 }
 
+TEST(CheckMark, AFlatRoundOneFillsAWideCellAsAnEllipse) {
+  const auto picture = ControlStage(60, 40).Render();
+  const TRect cell = TRect::Sized(10, 12, 36, 16);
+  PaintCheckMark(*picture, {VCS_FlatRound, cell, 1, 0});
+  const TRect ink = InkBox(*picture);
+  EXPECT_TRUE(RectContainsRect(cell.Inflated(1, 1), ink));
+  EXPECT_GT(ink.Width(), 33);
+}
+
 TEST(CheckMark, ALightStartsANewShapeWithoutALinePaint) {
   for (int style = VCS_RoundLed; style <= VCS_RoundLed3; ++style) {
     const auto picture = ControlStage(60, 40).Render();
