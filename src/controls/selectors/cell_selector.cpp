@@ -31,8 +31,9 @@ struct TNoPaintSelector::GridAxis {
     return MustFit ? Round(cell * (static_cast<double>(Length) / Count)) : cell * CellLength;
   }
 
+  // An exact floor: rounding the quotient less a half to even would put the first pixel of cells
+  // 3, 5, 7 and on into the cell before. A zero length would divide by zero.
   int CellAt(int coord) const {
-    // A zero length would divide by zero.
     const int cell = MustFit ? MulDivInt(coord, Count, std::max(Length, 1)) : coord / CellLength;
     return std::clamp(cell, 0, Count - 1);
   }

@@ -41,6 +41,7 @@ TEST_F(CellSelector, CellsLieWhereTheyAreHit) {
       EXPECT_EQ(cells.CellAtPoint(grid.Rect.TopLeft()), grid.Cell);
       EXPECT_EQ(cells.CellAtPoint({grid.Rect.Right - 1, grid.Rect.Bottom - 1}), grid.Cell);
     }
+    // The first pixel of cell 3 (an exact quotient of 3) belongs to it, not to cell 2.
     MakeGrid(8, 2, cache.With(seMustFit));
     EXPECT_EQ(cells.CellAtPoint({30, 500}), 11);
     EXPECT_EQ(cells.CellAtPoint({-500, -500}), 0);
