@@ -35,15 +35,12 @@ void FreeAnimService() {
 }
 
 TSharedAnimTimer* AcquireAnimService() {
-  if (!timer) {
-    timer = AcquireSharedAnimTimer();
-    // It comes with a period of its own; the factors so far were worked out with the stored one.
-    if (timer) timer->SetRate(framePeriod);
-  }
+  if (!timer) timer = AcquireSharedAnimTimer();
   return timer;
 }
 
 bool RegisterAnimCallback(TAnimCallback callback, bool runNow) {
+  // Without the font library there is no timer to ask, and adding to it would dereference null.
   const AnimAddResult result = AcquireAnimService() ? timer->Add(&callback) : AnimAddResult::Failed;
   if (runNow && result != AnimAddResult::AlreadyThere) callback();
   return result != AnimAddResult::Failed;
@@ -60,8 +57,10 @@ void SetAnimFrameRate(int periodMs) {
       static_cast<float>(1 - DecayFactor(periodMs, SmoothingFactor * kSmoothingMsPerUnit));
 }
 
+// Asking a timer that is not held would dereference null; the stored period stands in for it.
 int AnimTimerPeriod() { return timer ? timer->Period() : framePeriod; }
 
+// Asking a timer that is not held would dereference null; a callback run at once is one frame.
 int AnimElapsedFrames() { return timer ? timer->ElapsedFrames() : 1; }
 
 double AnimDecayFactor(int milliseconds) { return DecayFactor(AnimTimerPeriod(), milliseconds); }

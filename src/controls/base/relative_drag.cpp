@@ -52,7 +52,9 @@ TRect CursorRoomAt(TPoint position) {
 }
 
 int Wrap(int position, int low, int high) {
-  if (low >= high) return position;  // a screen within the edge distance leaves no room to wrap
+  // On a screen within the edge distance the width is not positive: a jump would throw the cursor
+  // further out on every read.
+  if (low >= high) return position;
   if (position < low) return position + (high - low);
   return position > high ? position - (high - low) : position;
 }
@@ -70,6 +72,7 @@ bool BeginRelativeDrag(TControl& control, TPoint screenPos, TShiftState shift) {
 }
 
 TPoint ReadRelativeDragDelta() {
+  // Outside a drag the last point is stale: the read would report a jump and move the cursor.
   const std::optional<TPoint> cursor = drag.Active ? ReadCursor() : std::nullopt;
   if (!cursor) return {};
   const TPoint moved = std::exchange(drag.Last, *cursor) - *cursor;

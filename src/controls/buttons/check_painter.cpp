@@ -120,7 +120,7 @@ void CheckPainter::SickleLed() {
   Rim();
   const float radius = led_.BedRadius - 1;
   const float lensRadius = radius - kGlossInset;
-  if (lensRadius <= 0) return;
+  if (lensRadius <= 0) return;  // a negative radius would draw the lens inside out, past the rim
   const TColor highlight = Highlight(64);
   pen_.SetFill(LinearSpan{Below(-radius), Below(lensRadius)}, Ramp(light_, highlight));
   pen_.FillEllipse(led_.Center, kLensAspect * lensRadius, lensRadius);
@@ -160,16 +160,20 @@ void CheckPainter::FlatCheck(bool round) {
   const float shrink = mark_.Amount * fullShrink;
   const float thickness = std::max(1.2f, 0.1f * side);
   const TRectF outline = TRectF::From(mark_.Rect).Inflated(-shrink, -shrink);
-  if (outline.Width() <= 0) return;
+  if (outline.Width() <= 0) return;  // a square shrunk past nothing would trace an inverted path
 
   if (round) {
-    pen_.BeginCircle(led_.Center, outline.Width() / 2);
+    TVectorRenderer& renderer = bitmap_.GetRenderer();
+    renderer.BeginPath();
+    renderer.AddEllipse(led_.Center.X, led_.Center.Y, outline.Width() / 2, outline.Height() / 2,
+                        Winding::Clockwise);
   } else {
     TraceFlatSquare(outline);
   }
   const TColor color = BlendColors(mark_.OffColor, mark_.OnColor, Round(mark_.Amount * 192 + 64));
   pen_.SetLine(ToRenderer(color).Opaque());
   pen_.StrokeEdge(0, thickness);
+  bitmap_.GetRenderer().SetLineJoin(Join::Round);  // the initial joins, for what is stroked next
   bitmap_.SyncRendererOrigin();
 
   const float dot = (side - 5 * thickness - 2 * fullShrink) / 2 * (0.8f + 0.2f * mark_.Amount);
@@ -186,7 +190,7 @@ void CheckPainter::TraceFlatSquare(const TRectF& rect) {
 }
 
 void CheckPainter::Ring(float inner, float outer, TColor color, float opacity) {
-  if (outer <= inner || opacity <= 0) return;
+  if (outer <= inner || opacity <= 0) return;  // nothing to cover
   pen_.Ring(led_.Center, inner, outer, ToRenderer(color).Opaque(), opacity);
 }
 
@@ -207,7 +211,7 @@ bool CheckPainter::ColoredRing() {
 
 // Two ellipses, lit from opposite sides: what shows of the first is a glint along the top.
 void CheckPainter::Lens(float radius) {
-  if (radius <= 0) return;
+  if (radius <= 0) return;  // a negative radius would draw the lens inside out, past the rim
   const TColor off = mark_.OffColor;
   const int offLuma = Round(0.299 * off.Red() + 0.587 * off.Green() + 0.114 * off.Blue());
   const TColor gloss = BlendColors(mark_.GlossColor, ColorAddAmount(off, offLuma), weight_);
@@ -218,7 +222,7 @@ void CheckPainter::Lens(float radius) {
 
   const float inner = radius - kGlossInset;
   const float drop = std::max(0.5f, 0.065f * inner);
-  if (inner <= drop) return;
+  if (inner <= drop) return;  // a gloss lower than its drop would have a negative height
   pen_.SetFill(RadialSpan{Below(0.5f - inner), 2 * inner, 1.4f}, Ramp(light_, gloss, 0.1f));
   pen_.FillEllipse(Below(drop), kLensAspect * inner, inner - drop);
 }
@@ -228,7 +232,7 @@ void CheckPainter::Sickle(float radius, TColor color) {
   const float thickness = std::max(1.0f, led_.Radius / 7);
   const float inner = radius - thickness;
   const float height = radius - thickness / 2;
-  if (inner <= 0) return;
+  if (inner <= 0) return;  // an inner arc of negative radius would bend the wrong way
   pen_.SetFill(LinearSpan{Below(-height), Below(-height / 2)}, FadingRamp(color));
   pen_.Begin(led_.Center.Offset(-radius, 0))
       .ArcTo(led_.Center.Offset(radius, 0), radius, Winding::Clockwise)
@@ -245,8 +249,10 @@ TColor CheckPainter::Highlight(int lightnessWhenOff) const {
 }  // namespace
 
 void PaintCheckMark(TDIB& bitmap, const CheckMark& mark) {
-  if (RectIsEmpty(mark.Rect)) return;
+  if (RectIsEmpty(mark.Rect)) return;  // an empty cell would give every ring a negative radius
   CheckPainter painter(bitmap, mark);
+  // Every light but the flat ones starts a new shape, with no line paint.
+  if (mark.Style != VCS_Flat && mark.Style != VCS_FlatRound) bitmap.GetRenderer().ClearLinePaint();
   switch (mark.Style) {
     case VCS_RoundLed: return painter.RoundLed();
     case VCS_RoundLed2: return painter.SickleLed();

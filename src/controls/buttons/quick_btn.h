@@ -125,6 +125,10 @@ class TCustomQuickBtn : public TCustomSelector {
   virtual void DrawGlyph(const TRect& rect);
   void SetGlyphSize(TPoint size) { glyphSize_ = size; }
 
+  // For constructors: the fields alone, without what their setters update or repaint.
+  void StoreLook(const TButtonLook& look) { look_ = look; }
+  void StoreOptions(TTransBtnOptions options) { options_ = options; }
+
  private:
   void UpdateCaption();
   void SetCornerStyle(CornerIndex corner, TBtnCornerStyle style);

@@ -10,8 +10,9 @@ TVectorCheckBox::TVectorCheckBox() {
   TButtonLook look = Look();
   look.Style = FS_VectorTransparent;
   look.ExtraColor = clNone;
-  SetLook(look);
-  SetOptions(Options().With(tbTransparent));
+  StoreLook(look);
+  StoreOptions(Options().With(tbTransparent));
+  SetTransparent(true);
 }
 
 void TVectorCheckBox::UpdateCheckSize() {
@@ -19,7 +20,6 @@ void TVectorCheckBox::UpdateCheckSize() {
                        ? CheckSize
                        : std::min(std::max(Height() / 4, QuickFont().GetLineHeight(1)), Height());
   SetGlyphSize({size, size});
-  Invalidate();
 }
 
 void TVectorCheckBox::Loaded() {

@@ -60,6 +60,7 @@ void TVectorGradient::PaintStrip(TDIB& bitmap, TRect strip) const {
     bitmap.FillEllipseHighlight({strip.Left, top, strip.Right, bottom}, XOffset + halfWidth,
                                 YOffset, radius, aspect, ToPixel(Color()), lightness);
   };
+  // A strip that ends above row 0 would light rows of the strip below it, which lights them too.
   light(strip.Top, std::min(strip.Bottom, 1), kTopLineBoost * Lightness);
   light(std::max(strip.Top, 1), strip.Bottom, Lightness);
 }

@@ -18,36 +18,30 @@ constexpr int kSelectMs = 150;
 constexpr int kDeselectMs = 450;
 constexpr double kLevelArrived = 1.0 / 2048;
 
-// One direction of the grid.
-struct GridAxis {
+}  // namespace
+
+// One direction of the grid: the control's length now, and the cell length of the last layout.
+struct TNoPaintSelector::GridAxis {
   int Length;
   int Count;
+  int CellLength;
   bool MustFit;
 
-  int CellLength() const { return std::max(Length / Count, 1); }
-
   int StartOf(int cell) const {
-    return MustFit ? Round(cell * (static_cast<double>(Length) / Count)) : cell * CellLength();
+    return MustFit ? Round(cell * (static_cast<double>(Length) / Count)) : cell * CellLength;
   }
 
+  // An exact floor: rounding the quotient less a half to even would put the first pixel of cells
+  // 3, 5, 7 and on into the cell before. A zero length would divide by zero.
   int CellAt(int coord) const {
-    const int cell = MustFit ? MulDivInt(coord, Count, std::max(Length, 1)) : coord / CellLength();
+    const int cell = MustFit ? MulDivInt(coord, Count, std::max(Length, 1)) : coord / CellLength;
     return std::clamp(cell, 0, Count - 1);
   }
 };
 
-GridAxis ColumnsOf(const TNoPaintSelector& selector) {
-  return {selector.Width(), selector.NumCols(), selector.Options().Has(seMustFit)};
-}
-
-GridAxis RowsOf(const TNoPaintSelector& selector) {
-  return {selector.Height(), selector.NumRows(), selector.Options().Has(seMustFit)};
-}
-
-}  // namespace
-
 TNoPaintSelector::TNoPaintSelector() { TNoPaintSelector::UpdateCells(); }
 
+// A count of 0 would divide by zero in every cell size.
 void TNoPaintSelector::SetNumCols(TNumCols count) {
   numCols_ = std::max(count, 1);
   UpdateCells();
@@ -58,18 +52,24 @@ void TNoPaintSelector::SetNumRows(TNumCols count) {
   UpdateCells();
 }
 
-void TNoPaintSelector::Resize() {
-  const Weak alive(this);
-  TCustomSelector::Resize();
-  if (alive) UpdateCells();
-}
-
 void TNoPaintSelector::UpdateCells() {
   if (!options_.Has(seNoAutoMax)) {
-    SetMax(static_cast<int>(MinInt64(std::int64_t{numCols_} * numRows_ - 1, INT_MAX)));
+    // A grid of more cells than an int counts would overflow into a negative Max.
+    StoreMax(static_cast<int>(MinInt64(std::int64_t{numCols_} * numRows_ - 1, INT_MAX)));
   }
+  cellWidth_ = std::max(Width() / numCols_, 1);
+  cellHeight_ = std::max(Height() / numRows_, 1);
+  // A cache left from options since cleared would keep its cells where the old size put them.
   cache_.clear();
   if (options_.HasAny({seAnimate, seCacheCellRect})) BuildCellCache();
+}
+
+TNoPaintSelector::GridAxis TNoPaintSelector::Columns() const {
+  return {Width(), numCols_, cellWidth_, options_.Has(seMustFit)};
+}
+
+TNoPaintSelector::GridAxis TNoPaintSelector::Rows() const {
+  return {Height(), numRows_, cellHeight_, options_.Has(seMustFit)};
 }
 
 void TNoPaintSelector::BuildCellCache() {
@@ -81,8 +81,8 @@ TRect TNoPaintSelector::ComputeCellRect(int index) const {
       options_.Has(seAltOrder) ? index / numRows_ + index % numRows_ * numCols_ : index;
   const int column = inRowOrder % numCols_;
   const int row = inRowOrder / numCols_;
-  const GridAxis columns = ColumnsOf(*this);
-  const GridAxis rows = RowsOf(*this);
+  const GridAxis columns = Columns();
+  const GridAxis rows = Rows();
   return {columns.StartOf(column), rows.StartOf(row), columns.StartOf(column + 1),
           rows.StartOf(row + 1)};
 }
@@ -94,8 +94,8 @@ TCellInfo TNoPaintSelector::GetCell(int index) const {
 
 std::optional<int> TNoPaintSelector::CellAtPoint(TPoint pos) const {
   if (cache_.empty()) {
-    const int column = ColumnsOf(*this).CellAt(pos.X);
-    const int row = RowsOf(*this).CellAt(pos.Y);
+    const int column = Columns().CellAt(pos.X);
+    const int row = Rows().CellAt(pos.Y);
     return options_.Has(seAltOrder) ? row + column * numRows_ : column + row * numCols_;
   }
   const TPoint inside{std::min(std::max(pos.X, 0), Width() - 1),
@@ -135,14 +135,21 @@ void TNoPaintSelector::SetCellLevel(int index, float level) {
   InvalidateCell(index);
 }
 
+// The selected cell rises, every other one falls, each until it arrives within 1/2048.
 void TNoPaintSelector::AnimateCells() {
   bool moved = false;
   for (int index = 0; IsCached(index); ++index) {
+    TCellInfo& cell = cache_[index];
     const bool selected = index == Value();
-    const float level = cache_[index].Level;
-    if (level == selected) continue;
-    SetCellLevel(index,
-                 ApproachLevel(level, selected, selected ? kSelectMs : kDeselectMs, kLevelArrived));
+    if (cell.Level == static_cast<float>(selected)) continue;
+    if (selected) {
+      cell.Level = static_cast<float>((cell.Level - 1) * AnimDecayFactor(kSelectMs) + 1);
+      if (cell.Level >= 1 - kLevelArrived) cell.Level = 1;
+    } else {
+      cell.Level = static_cast<float>(cell.Level * AnimDecayFactor(kDeselectMs));
+      if (cell.Level <= kLevelArrived) cell.Level = 0;
+    }
+    InvalidateGraphicRect(*this, cell.Rect);
     moved = true;
   }
   if (!moved) UnregisterAnimCallback(MethodOf<&TNoPaintSelector::AnimateCells>(this));
@@ -162,6 +169,7 @@ void TNoPaintSelector::PointToValue(TPoint pos, bool select) {
 
 void TNoPaintSelector::ShowCellHint(int index) {
   const int line = ClampToRange(index);
+  // A range reaching past the hints would read a line that is not there.
   if (line < 0 || std::max(index, line) >= std::ssize(Hints)) return;
   const std::wstring text = Hint.empty() ? Hints[line] : Hint + L": " + Hints[line];
   Application().DirectHint(this, GetLongHint(text));
@@ -192,10 +200,10 @@ void TNoPaintSelector::MouseUp(const TMouseEvent& event) {
   TCustomSelector::MouseUp(event);
 }
 
-// Away from the user is up a list, so it goes to the previous cell.
+// Away from the user is up a list, so it goes to the previous cell. The wheel is always taken.
 bool TNoPaintSelector::MouseWheel(const TWheelEvent& event) {
+  if (GetCapture()) return true;
   const Weak alive(this);
-  if (GetCapture() || TCustomSelector::MouseWheel(event) || !alive) return true;
   const int cells = event.Shift.Has(ssShift) ? 2 : 1;
   SetValue(Value() + (event.Delta < 0 ? cells : -cells), true);
   if (alive) Fire(OnRelease, *this);
@@ -205,6 +213,12 @@ bool TNoPaintSelector::MouseWheel(const TWheelEvent& event) {
 TPaintBoxSelector::TPaintBoxSelector() {
   ChangeQuickFlags({qfNoFlicker, qfPerClipRect, qfNoCanvasDC});
   NeedQuickFont();
+}
+
+void TPaintBoxSelector::Resize() {
+  const Weak alive(this);
+  TNoPaintSelector::Resize();
+  if (alive) UpdateCells();
 }
 
 void TPaintBoxSelector::Paint() {

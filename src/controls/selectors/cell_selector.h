@@ -63,10 +63,12 @@ class TNoPaintSelector : public TCustomSelector {
   std::vector<std::wstring> Hints;  // of each cell, shown after the control's own
 
  protected:
-  void Resize() override;
   virtual void UpdateCells();
 
  private:
+  struct GridAxis;
+  GridAxis Columns() const;
+  GridAxis Rows() const;
   TRect ComputeCellRect(int index) const;
   bool IsCached(int index) const { return index >= 0 && index < std::ssize(cache_); }
   void BuildCellCache();
@@ -78,6 +80,8 @@ class TNoPaintSelector : public TCustomSelector {
   TNumCols numCols_ = 3;
   TNumCols numRows_ = 3;
   TSelectorOptions options_;
+  int cellWidth_ = 1;  // as of the last UpdateCells()
+  int cellHeight_ = 1;
   std::vector<TCellInfo> cache_;  // cells 0..Max, with seAnimate or seCacheCellRect
 };
 
@@ -91,6 +95,10 @@ class TPaintBoxSelector : public TNoPaintSelector {
   TNotifyEvent OnPaint;  // the background
   // The selected cell comes last, so it may overlap its neighbours.
   TOnPaintCell_PaintBoxSelector OnPaintCell;
+
+ protected:
+  // The cells follow the new size.
+  void Resize() override;
 };
 
 }  // namespace tidewell

@@ -7,10 +7,7 @@ namespace tidewell {
 void TCustomSelector::SetMinMax(int min, int max) {
   min_ = min;
   max_ = max;
-}
-
-double TCustomSelector::InverseRange() const {
-  return Range() > 0 ? 1 / static_cast<double>(Range()) : 0;
+  inverseRange_ = Range() > 0 ? 1 / static_cast<double>(Range()) : 0;
 }
 
 void TCustomSelector::ResetToDefault() {
@@ -33,6 +30,7 @@ int TCustomSelector::ClampToRange(std::int64_t value) const {
 
 int TCustomSelector::WrapToRange(std::int64_t value) const {
   const std::int64_t count = Range() + 1;
+  // With Max below Min no number of steps would bring the value inside: counting would never end.
   if (count < 1) return ClampToRange(value);
   return static_cast<int>(min_ + ((value - min_) % count + count) % count);
 }

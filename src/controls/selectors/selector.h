@@ -31,7 +31,8 @@ class TCustomSelector : public TQuickGraphicControl {
   void SetMin(int min) { SetMinMax(min, max_); }
   void SetMax(int max) { SetMinMax(min_, max); }
   virtual void SetMinMax(int min, int max);
-  double InverseRange() const;  // 1 / (Max - Min), or 0 when that is not positive
+  // 1 / (Max - Min), or 0 when that is not positive, as of the last SetMinMax().
+  double InverseRange() const { return inverseRange_; }
 
   // Brings the value into the range and shows it. With `notify`, a change fires OnChange.
   int Value() const { return value_; }
@@ -52,6 +53,8 @@ class TCustomSelector : public TQuickGraphicControl {
 
  protected:
   void StoreValue(int value) { value_ = value; }
+  // Moves the top of the range past SetMinMax(): the inverse range stays as it was.
+  void StoreMax(int max) { max_ = max; }
 
   // Resets, and ends the press that asked for it there and then.
   void ResetByPress(const TMouseEvent& press);
@@ -68,6 +71,7 @@ class TCustomSelector : public TQuickGraphicControl {
   int value_ = 0;
   int defaultValue_ = kNoDefault;
   THighVisibilityMode highVisibility_ = HV_OnDown;
+  double inverseRange_ = 0;
 };
 
 }  // namespace tidewell

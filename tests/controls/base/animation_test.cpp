@@ -27,7 +27,20 @@ TEST(Animation, FactorsFollowThePeriodEvenWithoutATimer) {
   EXPECT_EQ(SmoothingCoefficient(), 1);
   SetSmoothingFactor(128);
   EXPECT_NEAR(SmoothingCoefficient(), 0.4148, 1e-4);
+}
 
+// The timer keeps the period it comes with until a later SetAnimFrameRate reaches it.
+TEST(Animation, TakingTheTimerLeavesItsOwnPeriod) {
+  const ScopeExit restore([] {
+    AcquireAnimService()->SetRate(16);
+    SetAnimFrameRate(16);
+  });
+  AcquireAnimService()->SetRate(25);
+  FreeAnimService();
+  StartAnimService();
+  SetAnimFrameRate(20);
+  ASSERT_EQ(AcquireAnimService()->Period(), 25);
+  EXPECT_NEAR(AnimDecayFactor(600), 0.8254, 1e-4);  // exp(ln 0.01 × 25/600)
   SetAnimFrameRate(20);
   EXPECT_EQ(AcquireAnimService()->Period(), 20);
 }

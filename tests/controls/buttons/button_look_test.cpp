@@ -142,6 +142,18 @@ TEST_F(ButtonLook, PaintEventsReplaceTheCaptionAndComeLast) {
   EXPECT_EQ(log, "paint caption paint ");
 }
 
+TEST_F(ButtonLook, ACheckBoxIsBornSeeThroughWithoutTheStyleSetter) {
+  TVectorCheckBox box;
+  EXPECT_EQ(box.Style(), FS_VectorTransparent);
+  EXPECT_EQ(box.Look().ExtraColor, clNone);
+  EXPECT_TRUE(box.Options().Has(tbTransparent));
+  EXPECT_TRUE(box.Transparent());
+  // Only the style setter asks for painting without a device context.
+  EXPECT_FALSE(box.QuickFlags().Has(qfNoCanvasDC));
+  box.SetStyle(FS_VectorTransparent);
+  EXPECT_TRUE(box.QuickFlags().Has(qfNoCanvasDC));
+}
+
 TEST_F(ButtonLook, TheCheckIsSizedByFontAndHeightUnlessItIsGivenASize) {
   auto& box = Load<TVectorCheckBox>([](auto&) {});
   const int line = box.QuickFont().GetLineHeight(1);
@@ -154,6 +166,14 @@ TEST_F(ButtonLook, TheCheckIsSizedByFontAndHeightUnlessItIsGivenASize) {
     box.UpdateCheckSize();
     EXPECT_EQ(box.GlyphSize(), (TPoint{expected, expected}));
   }
+  // A new size is only taken, not shown: loading and rescaling repaint anyway.
+  stage.ShowOnScreen();
+  stage.Update();
+  box.CheckSize = 20;
+  box.UpdateCheckSize();
+  EXPECT_EQ(stage.PendingArea(), TRect{});
+  box.CheckSize = 50;
+  box.UpdateCheckSize();
   stage.SetScale(1.5);
   EXPECT_EQ(box.GlyphSize().X, 75);
 }
@@ -209,6 +229,54 @@ TEST_F(ButtonLook, ALightFadesWithTheEffect) {
     EXPECT_GT(now, std::exchange(red, now));
   }
   EXPECT_GT(red, 200);
+}
+
+TEST(CheckMark, AFlatOneLeavesRoundJoinsBehind) {
+  const auto afterMark = [](TVectorCheckBoxCheckStyle style, Join before) {
+    const auto picture = ControlStage(80, 40).Render();
+    TVectorRenderer& renderer = picture->GetRenderer();
+    renderer.SetLineJoin(before);
+    PaintCheckMark(*picture, {style, TRect::Sized(2, 2, 16, 16), 1, 1});
+    renderer.SetLineColor(ToRenderer(clWhite).Opaque());
+    renderer.SetLineWidth(8);
+    renderer.BeginPath();
+    renderer.MoveTo(30, 35);
+    renderer.LineTo(50, 8);
+    renderer.LineTo(70, 35);
+    renderer.Render(RenderMode::Stroke);
+    std::vector<std::uint32_t> line;  // right of the mark, whose own outline may differ
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 24; x < 80; ++x) line.push_back(ColorAt(*picture, x, y).Bits);
+    }
+    return line;
+  };
+  for (const auto style : {VCS_Flat, VCS_FlatRound}) {
+    EXPECT_EQ(afterMark(style, Join::Miter), afterMark(style, Join::Round)) << style;
+  }
+}
+
+TEST(CheckMark, AFlatRoundOneFillsAWideCellAsAnEllipse) {
+  const auto picture = ControlStage(60, 40).Render();
+  const TRect cell = TRect::Sized(10, 12, 36, 16);
+  PaintCheckMark(*picture, {VCS_FlatRound, cell, 1, 0});
+  const TRect ink = InkBox(*picture);
+  EXPECT_TRUE(RectContainsRect(cell.Inflated(1, 1), ink));
+  EXPECT_GT(ink.Width(), 33);
+}
+
+TEST(CheckMark, ALightStartsANewShapeWithoutALinePaint) {
+  for (int style = VCS_RoundLed; style <= VCS_RoundLed3; ++style) {
+    const auto picture = ControlStage(60, 40).Render();
+    TVectorRenderer& renderer = picture->GetRenderer();
+    renderer.SetLineColor(ToRenderer(clWhite).Opaque());
+    const auto mark = static_cast<TVectorCheckBoxCheckStyle>(style);
+    PaintCheckMark(*picture, {mark, TRect::Sized(2, 2, 16, 16), 1, 0});
+    renderer.SetLineWidth(4);
+    renderer.StrokeLine(30, 20, 55, 20);
+    // The flat ones draw with a line colour of their own, which stays.
+    const bool lined = mark == VCS_Flat || mark == VCS_FlatRound;
+    EXPECT_EQ(ColorAt(*picture, 42, 20) != ColorAt(*picture, 42, 5), lined) << style;
+  }
 }
 
 TEST(CheckMark, ATinyOneStaysSmallAndLeavesTheRendererUpright) {

@@ -41,6 +41,7 @@ TEST_F(CellSelector, CellsLieWhereTheyAreHit) {
       EXPECT_EQ(cells.CellAtPoint(grid.Rect.TopLeft()), grid.Cell);
       EXPECT_EQ(cells.CellAtPoint({grid.Rect.Right - 1, grid.Rect.Bottom - 1}), grid.Cell);
     }
+    // The first pixel of cell 3 (an exact quotient of 3) belongs to it, not to cell 2.
     MakeGrid(8, 2, cache.With(seMustFit));
     EXPECT_EQ(cells.CellAtPoint({30, 500}), 11);
     EXPECT_EQ(cells.CellAtPoint({-500, -500}), 0);
@@ -96,6 +97,39 @@ TEST_F(CellSelector, TheWheelGoesBackWhenTurnedAway) {
   cells.SetOptions(seEndless);
   TurnWheelWith(VK_SHIFT, 1);
   EXPECT_EQ(Events(), "7 .");
+
+  // The wheel belongs to the cells: a handler of the owner's neither sees nor stops it.
+  int asked = 0;
+  cells.OnMouseWheel = [&](TControl&, const TWheelEvent&) { return ++asked > 0; };
+  TurnWheel(-1);
+  EXPECT_EQ(Events(), "0 .");
+  EXPECT_EQ(asked, 0);
+}
+
+TEST_F(CellSelector, TheGridIsLaidOutOnlyByItsOwnChanges) {
+  // Max follows the grid without going through the range: the inverse range stays unset.
+  MakeGrid(4, 2);
+  EXPECT_EQ(cells.Max(), 7);
+  EXPECT_EQ(cells.InverseRange(), 0);
+  cells.SetMinMax(0, 4);
+  EXPECT_EQ(cells.InverseRange(), 0.25);
+
+  // Without a cell cache a bare grid keeps the cell size of its last layout through a resize.
+  TNoPaintSelector bare;
+  bare.SetBounds(0, 0, 80, 20);
+  bare.SetNumCols(4);
+  bare.SetNumRows(1);
+  EXPECT_EQ(bare.GetCellRect(1), (TRect{20, 0, 40, 20}));
+  bare.SetBounds(0, 0, 40, 20);
+  EXPECT_EQ(bare.GetCellRect(1), (TRect{20, 0, 40, 20}));
+  EXPECT_EQ(bare.CellAtPoint({39, 5}), 1);
+  bare.SetNumCols(4);
+  EXPECT_EQ(bare.GetCellRect(1), (TRect{10, 0, 20, 20}));
+
+  // A painted one follows every resize.
+  MakeGrid(4, 1);
+  cells.SetBounds(cells.Left(), cells.Top(), 40, 20);
+  EXPECT_EQ(cells.GetCellRect(1), (TRect{10, 0, 20, 20}));
 }
 
 TEST_F(CellSelector, HoveringShowsTheCellsHint) {
@@ -135,6 +169,16 @@ TEST_F(CellSelector, TheSelectionFadesOrChangesAtOnce) {
   cells.SetValue(4, true);
   EXPECT_EQ(levels, (std::vector<float>{0, 0}));
   EXPECT_EQ(cells.GetCell(4).Level, 1);
+
+  // A fading cell repaints only itself, even where one cell repaints the whole control.
+  FancyAnimations = 2;
+  cells.OnChange = nullptr;
+  MakeGrid(8, 1, {seAnimate, seMultiImage});
+  cells.SetValue(2);
+  stage.Update();
+  StepAnimations();
+  EXPECT_EQ(stage.PendingArea(), TRect::Sized(170, 150, 30, 20));  // cells 2 and 4
+  FinishAnimations();
 }
 
 TEST_F(CellSelector, OneFreedWhileItFadesLeavesNoTickBehind) {
