@@ -112,6 +112,9 @@ class TDIB : public TGraphic {
 
   const TRect& GetClipRect() const { return clip_; }
   void SetClip(const TRect& rect, RendererSync sync = RendererSync::Yes);
+  // Moves the left edge alone and leaves the renderer as it is. The scratch pool marks a free
+  // bitmap so at every lending, where building a whole new clip doubled what a lending costs.
+  void SetClipLeft(int left) { clip_.Left = left; }
   // Both answer whether anything is left.
   bool SetClipIntersection(const TRect& a, const TRect& b, RendererSync sync = RendererSync::Yes);
   bool IntersectClip(const TRect& rect, RendererSync sync = RendererSync::Yes);

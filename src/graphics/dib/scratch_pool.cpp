@@ -51,9 +51,7 @@ void ReleaseScratchDIB(TDIB* bitmap) {
     bitmap->Image()->FreeBits();
     bitmap->RefreshFromImage();
   }
-  TRect clip = bitmap->GetClipRect();
-  clip.Left = kFreeMark;
-  bitmap->SetClip(clip, RendererSync::No);
+  bitmap->SetClipLeft(kFreeMark);
 }
 
 void ClearScratchDIBs() {
