@@ -142,13 +142,8 @@ void TNoPaintSelector::AnimateCells() {
     TCellInfo& cell = cache_[index];
     const bool selected = index == Value();
     if (cell.Level == static_cast<float>(selected)) continue;
-    if (selected) {
-      cell.Level = static_cast<float>((cell.Level - 1) * AnimDecayFactor(kSelectMs) + 1);
-      if (cell.Level >= 1 - kLevelArrived) cell.Level = 1;
-    } else {
-      cell.Level = static_cast<float>(cell.Level * AnimDecayFactor(kDeselectMs));
-      if (cell.Level <= kLevelArrived) cell.Level = 0;
-    }
+    cell.Level =
+        ApproachLevel(cell.Level, selected, selected ? kSelectMs : kDeselectMs, kLevelArrived);
     InvalidateGraphicRect(*this, cell.Rect);
     moved = true;
   }
