@@ -142,11 +142,10 @@ void TCustomWheel::EndPress(TShiftState shift) {
   dragState_ = DragState::Idle;
   if (notifies && !NotifyRelease()) return;
 
-  SetPressed(false);
+  LetGo(mouseOver_ && !shift.Has(ssTouch));
   if (pausesWereOff) RepaintValue();
   pausesOff_ = false;
   jumpedToClick_ = false;
-  if (FXWhen == FX_OnOver && (shift.Has(ssTouch) || !mouseOver_)) SetFX(false);
   ReleaseQuickCapture(*this);
 }
 
