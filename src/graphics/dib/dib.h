@@ -345,10 +345,11 @@ class TDIB : public TGraphic {
 
   // The frames that Rescale resamples one by one, and their new width. A plain bitmap is one frame.
   virtual FrameLayout RescaleFrames(double xFactor);
+
+ private:
   // AlphaBlendToDC onto the device context of `dest`, which has one, at an already clipped place.
   void BlendOnDC(TDIB& dest, int x, int y, const TRect& source, int alpha);
 
- private:
   void AssignGraphic(TGraphic* graphic);
   void AssignBitmap(TBitmap& bitmap);
   void AssignClipboard(TClipboard& clipboard);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/base/rounding.h"
-#include "graphics/dib/dib_scopes.h"
 
 namespace tidewell {
 
@@ -45,11 +44,7 @@ void TDIBmp::DrawTo(TDIB& dest, int x, int y, TRect source) {
   } else if (dest.BitCount() == 32) {
     DrawAlphaTo(dest, x, y, source, kFullAlpha);
   } else {
-    {
-      const ScopedClip destClip(dest);  // a section made from memory-only pixels has a new image
-      dest.GetCanvas();
-    }
-    if (ClipBlit(dest, x, y, source)) BlendOnDC(dest, x, y, source, kOpaqueByte);
+    BlendRectTo(dest, x, y, source, kOpaqueByte);  // across depths, on the device contexts
   }
 }
 
