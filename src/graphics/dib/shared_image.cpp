@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/base/buffers.h"
 #include "platform/gui/errors.h"
 #include "platform/images/rle.h"
 
@@ -32,7 +33,7 @@ TDIBSharedImage::Ptr TDIBSharedImage::NewImage(const ImageLayout& layout, Storag
 
 TDIBSharedImage::Ptr TDIBSharedImage::NewBlankImage(const ImageLayout& layout, Storage storage) {
   Ptr image = NewImage(layout, storage);
-  if (image->MemoryOnly()) std::fill_n(image->bits_, image->ImageSize(), 0);
+  if (image->MemoryOnly()) FillZero(image->bits_, image->ImageSize());
   return image;
 }
 
