@@ -55,8 +55,7 @@ TCacheFont* FontCache_AcquireFont(const std::wstring& path, const TQuickFontPara
 
 std::wstring FontFileInUse(const std::wstring& path) {
   if (!library.Module || FileExistsQuiet(path)) return path;
-  const std::wstring shipped =
-      ModuleFolder(library.Module) + L"fonts\\" + path.substr(path.find_last_of(L"\\/") + 1);
+  const std::wstring shipped = ModuleFolder(library.Module) + L"fonts\\" + FileNameOf(path);
   return FileExistsQuiet(shipped) ? shipped : path;
 }
 
