@@ -66,6 +66,7 @@ struct SettingCase {
   void (*Change)(BankSettings& bank);
   const char* Name;
   const char* Text = nullptr;
+  int Locks = 1;  // outermost holds of the processing lock
 };
 
 constexpr SettingCase kSettings[] = {
@@ -102,11 +103,13 @@ constexpr SettingCase kSettings[] = {
     {{461, 195}, 64, [](auto& bank) { bank.GrainDivision = 4; }, "Grain division", "4"},
     {{495, 195}, -64, [](auto& bank) { bank.GrainShape = -64; }, "Grain shape", "-50%"},
     {{461, 195}, -64, [](auto& bank) { bank.GrainDivision = 0; }, "Grain division", "Off"},
+    // The switch itself is written unlocked; the bank is then reset and recomputed, each in a
+    // hold of its own.
     {EnableButton(kBank), 0, [](auto& bank) { bank.Enabled = true; },
-     "^dEnable unit (Right-click to solo)"},
+     "^dEnable unit (Right-click to solo)", nullptr, 2},
 };
 
-TEST_F(Editor, EverySwitchSetsItsStateOfTheShownBankUnderOneLock) {
+TEST_F(Editor, EverySwitchSetsItsStateOfTheShownBankUnderItsLocks) {
   editor.Click(BankTab(kBank));
   Patch expected = editor.SavedPatch();
 
@@ -120,7 +123,7 @@ TEST_F(Editor, EverySwitchSetsItsStateOfTheShownBankUnderOneLock) {
 
     host.OuterLocks = 0;
     editor.DragUp(setting.Place, setting.Drag);
-    EXPECT_EQ(host.OuterLocks, 1);
+    EXPECT_EQ(host.OuterLocks, setting.Locks);
     EXPECT_TRUE(!setting.Text || Hinted(setting.Text)) << host.LastHint();
     setting.Change(expected.Banks[kBank]);
     ASSERT_EQ(editor.SavedPatch(), expected);

@@ -103,19 +103,28 @@ TEST_F(EditorMenus, TheFilterMenuMarksAndSetsTheType) {
   EXPECT_FALSE(MenuIsOpen());
 }
 
-TEST_F(EditorMenus, HidingOrReleasingClosesTheMenuAndDropsItsCommand) {
+// Only a released editor loses the menu and its command; one that is merely taken off its window
+// keeps both.
+TEST_F(EditorMenus, ReleasingClosesTheMenuAndDropsItsCommandButHidingDoesNot) {
   for (const bool release : {false, true}) {
     for (const int steps : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "release " << release << ", item " << steps);
+      host.Edits.clear();
+      host.Messages.clear();
       OpenEditor doomed(host, 2, TRect::Sized(50, 500, 600, 300));
       doomed.Set(10, 0);
       InMenuOf(doomed, kFbVolume, [&] {
         if (steps > 0) ChooseAfter(steps);
         release ? doomed.Release() : doomed.ShowEditor(nullptr);
+        EXPECT_EQ(MenuIsOpen(), !release && steps == 0);
+        Navigate(kCancel);
       });
       EXPECT_FALSE(MenuIsOpen());
-      EXPECT_TRUE(host.Edits.empty());
-      EXPECT_TRUE(Sent(HOSTMSG_MenuItemClicked).empty());
+      const bool taken = !release && steps > 0;
+      EXPECT_EQ(host.Edits,
+                taken && steps == 1 ? std::vector{(Edit{2, 10, 64})} : std::vector<Edit>{});
+      EXPECT_EQ(Sent(HOSTMSG_MenuItemClicked),
+                taken && steps == 2 ? std::vector{(Message{2, 0, 10, 0})} : std::vector<Message>{});
     }
   }
 

@@ -159,10 +159,11 @@ void DelayEngine::EditBank(int bank, BankUnits units, auto edit) {
   RecomputeBank(bank, units);
 }
 
+// The switch alone needs no lock: the audio thread sees it only through the recomputed bank.
 void DelayEngine::SetEnabled(int bank, bool enabled) {
-  const ScopedProcessingLock locked(lock_);
+  patch_.Banks[bank].Enabled = enabled;
   ResetBank(bank, kAllUnits);
-  EditBank(bank, kTimedUnits, [=](BankSettings& settings) { settings.Enabled = enabled; });
+  RecomputeBank(bank, kTimedUnits);
 }
 
 void DelayEngine::SetFilters(int bank, FilterSettings inFilter, bool inFilterPost,

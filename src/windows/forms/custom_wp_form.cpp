@@ -41,6 +41,8 @@ TCustomWPForm::TCustomWPForm() : canvas_(InstallQuickCanvas(*this, qfSolid)) {
 
 void TCustomWPForm::SetPaintFlags(TQuickFlags flags) {
   canvas_.QuickFlags = flags;
+  // A list kept across a change of qfOwnBuffer, qfNoSelfPaint or qfOverlay would still paint the
+  // form, or its children, as the old flags said.
   InvalidatePaintList(*this);
   UpdateWindowStyles();
 }

@@ -62,7 +62,8 @@ void TCustomWPForm::SetWindowBorder(const TMargins& border) {
   const Weak alive(this);
   const TRect before = ClientRect();
   StoreWindowBorder(border);
-  // A maximized form has no frame in effect, and its placement keeps the size to return to.
+  // A maximized form has no frame in effect, and its placement keeps the size to return to. A
+  // rescaling form is sized by the rescaling that follows.
   if (!alive || GetMaximized() || IsRescaling()) return;
   const TRect after = ClientRect();
   const TPoint growth{before.Width() - after.Width(), before.Height() - after.Height()};
@@ -102,12 +103,17 @@ void TCustomWPForm::SetInnerPlacement(int x, int y, int width, int height) {
     placement.rcNormalPosition = ToWin32(GrownBy(inner, windowBorder_));
     placement.showCmd = IsShowing() ? SW_SHOWNA : SW_HIDE;
     SetWindowPlacement(WindowHandle(), &placement);
-  } else if (GetCaptionized()) {
+    return;
+  }
+  const Weak alive(this);
+  const TWindowState state = WindowState();
+  if (GetCaptionized()) {
     RestoreSize = {width, height};
     SetInnerBounds(x, y, GetInnerRect().Width(), GetInnerRect().Height());
   } else {
     SetInnerBounds(x, y, width, height);
   }
+  if (alive) SetWindowState(state);
 }
 
 void TCustomWPForm::SetMinMax(const TRect& limits) {
@@ -164,8 +170,8 @@ void TCustomWPForm::PositionChanged(TMessage& message) {
   if (!IsIconic(WindowHandle())) SaveRestoreSize();
 }
 
-// The limits and the frame are scaled before the inherited rescaling, and the corner is kept:
-// scaled after it, the old limits would clamp the new size and the form would be moved.
+// The limits and the frame are scaled before the inherited rescaling: after it, the old limits
+// would clamp the new size, and a captionized form scaled down would keep its height and unfold.
 void TCustomWPForm::ChangeScale(int multiplier, int divisor) {
   if (multiplier == divisor) return;
   const auto scaled = [=](int length) { return MulDivInt(length, multiplier, divisor); };

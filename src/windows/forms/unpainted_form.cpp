@@ -71,7 +71,7 @@ void TUnpaintedWPForm::DoHide() {
 
 void TUnpaintedWPForm::BecomeActiveControl() {
   TCustomForm* outer = Parent() ? ParentForm() : nullptr;
-  if (outer && !ContainsControl(outer->ActiveControl())) outer->SetActiveControl(this);
+  if (outer) outer->SetActiveControl(this);
 }
 
 }  // namespace tidewell

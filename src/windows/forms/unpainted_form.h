@@ -20,7 +20,7 @@ class TUnpaintedWPForm : public TCustomWPForm {
   void DoShow() override;
   void DoHide() override;
 
-  // Makes a child form the active control of the form around it, unless one of its own controls is.
+  // Makes a child form the active control of the form around it.
   void BecomeActiveControl();
 
  private:

@@ -214,6 +214,8 @@ void TVectorForm::StartBorderFade() {
 void TVectorForm::StartFocusFade() {
   if (IsDestroying()) return;
   if (RegisterAnimCallback(MethodOf<&TVectorForm::UpdateFocusFade>(this), false)) return;
+  // With no animation timer the levels would never move, and an active form would keep its
+  // inactive colours.
   focusLevel_ = focusTarget_;
   activeLevel_ = Active();
   borderFade_ = 1;

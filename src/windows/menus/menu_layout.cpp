@@ -16,24 +16,30 @@ bool HasChildren(const TMenuItem* item) { return item->Count() > 0; }
 
 bool HasPlainCaption(const TMenuItem& item) { return MenuItemFlags(item).Has(qmfNormalCaption); }
 
+// The first way to find an item by a key: an enabled, visible item marks it with "&".
 bool HasAccelerator(const TMenuItem& item, wchar_t character) {
-  return !HasPlainCaption(item) && IsAccel(character, item.Caption);
+  return item.Enabled && item.Visible && !HasPlainCaption(item) && IsAccel(character, item.Caption);
 }
 
+// The second, when no item has that mark: an enabled item, shown or not, begins with the character.
 bool HasInitial(const TMenuItem& item, wchar_t character) {
-  return !item.Caption.empty() && (HasPlainCaption(item) || !AcceleratorOf(item.Caption)) &&
+  return item.Enabled && !item.Caption.empty() &&
+         (HasPlainCaption(item) || !AcceleratorOf(item.Caption)) &&
          CompareStringOrdinal(item.Caption.data(), 1, &character, 1, TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace
 
 MenuLayout::MenuLayout(const TMenuItem& parent, const TQuickMenuProp& look,
-                       TQuickPopupOptions options)
+                       TQuickPopupOptions options, int level)
     : HasGutter(!options.Has(poHideGutter) || std::ranges::any_of(parent.Items(), NeedsGutter)),
       HasArrows(!options.Has(poHideSubArrows) || std::ranges::any_of(parent.Items(), HasChildren)),
       Gutter(HasGutter ? look.GutterWidth : look.NarrowGutter),
       ArrowSpace(HasArrows ? look.ArrowWidth : look.NarrowArrow) {
-  for (TMenuItem* item : parent.Items()) Rows.push_back({.Item = item, .Shown = item->Visible});
+  for (TMenuItem* item : parent.Items()) {
+    if (MenuItemFlags(*item).Has(qmfHideIfChild)) item->Visible = level < 1;
+    Rows.push_back({.Item = item, .Shown = item->Visible});
+  }
 }
 
 TextSize MenuLayout::Measure(const TMenuItem& item, TQuickMenuProp& look) const {
@@ -75,8 +81,8 @@ void MenuLayout::FillColumns(const TQuickMenuProp& look, int maxColumnHeight) {
     if (!row.Shown) continue;
     const int height = row.Rect.Height();
     const TMenuBreak wish = row.Item ? row.Item->Break : mbNone;
-    // Only a column that holds items gives way: the first item would leave an empty one behind.
-    if (filled > 0 && (filled + height > room || wish != mbNone)) {
+    // The first item too: on a break, or too tall for a column, it leaves an empty one before it.
+    if (filled + height > room || wish != mbNone) {
       const int bar = wish == mbBreak ? look.Border : look.BreakGap;
       Columns.back().Gap = margins.Right + bar + margins.Left;
       Columns.emplace_back();
@@ -175,15 +181,14 @@ TMenuItem* MenuLayout::ColumnNeighbour(const TMenuItem& from, int direction) con
   return nearest;
 }
 
-// A caption's first letter serves only when no item has the character as its accelerator. Both
-// ways find only items that can be chosen: a hidden one would be highlighted out of sight.
+// A caption's first letter serves only when no item has the character as its accelerator.
 AcceleratorMatch MenuLayout::FindAccelerator(wchar_t character, const TMenuItem* after) const {
   const int start = IndexOf(after) + 1;
   for (const auto matches : {HasAccelerator, HasInitial}) {
     TMenuItem* first = nullptr;
     for (int step = 0; step < Count(); ++step) {
       const MenuRow& row = Rows[WrapIndex(start + step, Count())];
-      if (!row.Selectable() || !matches(*row.Item, character)) continue;
+      if (!row.Item || !matches(*row.Item, character)) continue;
       if (first) return {first, false};
       first = row.Item.get();
     }

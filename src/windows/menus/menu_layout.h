@@ -36,7 +36,9 @@ struct AcceleratorMatch {
 class MenuLayout {
  public:
   MenuLayout() = default;
-  MenuLayout(const TMenuItem& parent, const TQuickMenuProp& look, TQuickPopupOptions options);
+  // Items that show in a menu's first window only are shown or hidden here, by the level.
+  MenuLayout(const TMenuItem& parent, const TQuickMenuProp& look, TQuickPopupOptions options,
+             int level);
 
   // The size that an item asks for, without the gutter, the icon and the arrow. Widens the look's
   // icon column as needed.
@@ -51,9 +53,11 @@ class MenuLayout {
   // The default item, or the checked one of a menu that has radio items only.
   TMenuItem* InitialItem() const;
 
-  // These find selectable items only, and wrap around. Walk() starts outside when `from` is null.
+  // These two find selectable items only, and wrap around. Walk() starts outside when `from` is
+  // null.
   TMenuItem* Walk(const TMenuItem* from, int steps) const;
   TMenuItem* ColumnNeighbour(const TMenuItem& from, int direction) const;
+  // Wraps around too, but each of its two ways has conditions of its own.
   AcceleratorMatch FindAccelerator(wchar_t character, const TMenuItem* after) const;
 
   std::vector<MenuRow> Rows;

@@ -27,10 +27,7 @@ LRESULT CALLBACK MenuTracker::SentMessageHook(int code, WPARAM wParam, LPARAM lP
   const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
   if (MenuTracker* tracker = Current(); tracker && code == HC_ACTION) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    const bool mayHaveHidden = sent.message == WM_WINDOWPOSCHANGED || sent.message == WM_DESTROY;
-    if (sent.message == WM_ACTIVATEAPP || (mayHaveHidden && tracker->opener_.Gone())) {
-      tracker->Close();
-    }
+    if (sent.message == WM_ACTIVATEAPP) tracker->Close();
   }
   return result;
 }
@@ -73,14 +70,14 @@ void MenuTracker::Idle() {
 
 void MenuTracker::HandleMessage(const MSG& message) {
   const UINT msg = message.message;
-  if (msg == WM_QUIT) {
-    Close();
-    return PostQuitMessage(static_cast<int>(message.wParam));  // it is meant for the host's loop
-  }
   bool handled = false;
   Fire(Application().OnMessage, message, handled);
   if (handled) return;
 
+  if (msg == WM_QUIT) {
+    Close();
+    return PostQuitMessage(static_cast<int>(message.wParam));  // it is meant for the host's loop
+  }
   if (msg == WM_CLOSE || IsFramePress(msg)) Close();
   if (!IsOpen()) {
     Deliver(message);

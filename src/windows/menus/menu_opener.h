@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/base/win32.h"
-
 #include "platform/gui/component.h"
 
 namespace tidewell {
@@ -14,14 +12,13 @@ class MenuOpener {
   explicit MenuOpener(TComponent* component);
 
   TComponent* Component() const { return component_.get(); }
-  HWND Window() const { return window_; }  // where it showed, if it did
 
-  // Destroyed since, or no longer showing in that window. Never true of a menu without an opener.
+  // Destroyed since. Never true of a menu without an opener. One that is only hidden, or has lost
+  // its window, still takes the menu's choice.
   bool Gone() const;
 
  private:
   Weak<TComponent> component_;
-  HWND window_ = nullptr;
   bool existed_ = false;
 };
 

@@ -14,12 +14,9 @@ namespace {
 
 constinit MenuTracker* current = nullptr;
 
-// False when there is nothing to show. The items that hide in a submenu hide before the lines are
-// rethought, or a line beside one of them would stay.
-bool PrepareItems(TMenuItem& parent, int level) {
-  for (TMenuItem* item : parent.Items()) {
-    if (MenuItemFlags(*item).Has(qmfHideIfChild)) item->Visible = level == 0;
-  }
+// False when there is nothing to show. The items that show in the first window only are sorted
+// out later, by the layout.
+bool PrepareItems(TMenuItem& parent) {
   parent.RethinkLines();
   return std::ranges::any_of(parent.Items(), &TMenuItem::Visible);
 }
@@ -123,7 +120,7 @@ MenuTracker::Window* MenuTracker::WindowAt(TPoint screenPos) const {
 void MenuTracker::OpenMenuWindow(TMenuItem& item, TPoint at, int level) {
   const Weak parent(&item);
   if (&item != &menu_.Items()) item.Click();  // its handler may fill the submenu
-  if (!parent || !IsOpen() || std::ssize(windows_) != level || !PrepareItems(item, level)) return;
+  if (!parent || !IsOpen() || std::ssize(windows_) != level || !PrepareItems(item)) return;
 
   const Weak window(&AddWindow(item, level));
   Fire(menu_.OnOpenWindow, menu_, *window);
@@ -197,6 +194,8 @@ void MenuTracker::CloseMenuWindows(Window& window) {
   if (!windows_.empty()) {
     windows_.back()->OpenItem = nullptr;
     if (hotWindow_ == &window) hotWindow_ = windows_.back();
+    // Without it the window that becomes hot keeps the dimmer opacity of a window behind the hot
+    // one, and SetHotWindow() ignores it while it stays hot.
     UpdateWindowAlphas();
   }
   window.CloseMenuWindow();

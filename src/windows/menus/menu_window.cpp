@@ -168,7 +168,7 @@ void TQuickPopupMenuWindow::LayoutMenuWindow(int x, int y, TPopupAlignment align
 bool TQuickPopupMenuWindow::MeasureItems(TQuickPopupOptions options) {
   const Weak alive(this);
   Look.IconColumn = 0;
-  layout_ = MenuLayout(*parentItem_, Look, options);
+  layout_ = MenuLayout(*parentItem_, Look, options, level_);
   for (MenuRow& row : layout_.Rows) {
     if (!row.Shown || !row.Item) continue;
     const TextSize size = MeasureMenuItem(*row.Item);

@@ -42,6 +42,8 @@ constinit double MenuFadeFactor = 1;
 
 void TQuickPopupMenuWindow::StartAnimating() {
   animating_ = RegisterAnimCallback(MethodOf<&TQuickPopupMenuWindow::Animate>(this), false);
+  // With no animation timer nothing would bring the slide down, and the lower captions would stay
+  // faded out.
   if (!animating_) slide_ = 0;
 }
 

@@ -109,7 +109,8 @@ void TQuickPopupMenu::PostMenuCommand(TMenuItem& item) {
   PostMessageW(Application().UtilityWindow(), WM_COMMAND, item.Command(), 0);
 }
 
-// If the menu has opened for another control meanwhile, the handler would work on the wrong one.
+// A host loop that takes input first may reopen the menu for another control before this comes
+// out, and the handler would then work on that one.
 void TQuickPopupMenu::DispatchCommand(TMenuItem& item) {
   if (!commandOpener_.Gone() && PopupComponent == commandOpener_.Component()) item.Click();
 }

@@ -31,8 +31,8 @@ using TOnSelectItem = std::function<void(TComponent& sender, TMenuItem* item)>;
 using TOnCloseMenu = TNotifyEvent;
 
 // Popup() returns when the menu has closed; the chosen item is clicked after that, by a posted
-// command. When the PopupComponent is hidden, loses its window or is destroyed, the menu closes by
-// itself and that command is dropped, so an item's handler can rely on finding the component.
+// command. When the PopupComponent is destroyed, the menu closes by itself and that command is
+// dropped, so an item's handler can rely on finding the component.
 class TQuickPopupMenu : public TPopupMenu {
  public:
   TQuickPopupMenu();

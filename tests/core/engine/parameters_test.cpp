@@ -140,7 +140,8 @@ TEST(Locking, GainsTakeNoLockAndEachChangeOfStructureTakesOne) {
     EXPECT_EQ(sections([&] { engine.AccessParameter(index, 9, PA_SET); }), structural) << index;
   }
   EXPECT_EQ(sections([&] { engine.SetSoloBank(1); }), 0);
-  EXPECT_EQ(sections([&] { engine.SetEnabled(1, true); }), 1);
+  // The switch is written first, unlocked; the reset and the recomputing take one each.
+  EXPECT_EQ(sections([&] { engine.SetEnabled(1, true); }), 2);
   EXPECT_EQ(sections([&] { engine.SetFilters(1, {FilterType::Notch, 2}, true, {}); }), 1);
   EXPECT_EQ(sections([&] { engine.SetOversampling(true); }), 1);
   EXPECT_EQ(sections([&] { engine.SetSampleRate(48000); }), 1);

@@ -1,7 +1,10 @@
 #include "windows/forms/custom_wp_form.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "controls/base/paint_list.h"
 #include "core/base/optional_functions.h"
 #include "form_testing.h"
 #include "graphics/env/quick_timer.h"
@@ -147,6 +150,17 @@ TEST_F(SkinnedForm, MaximizesIntoTheWorkAreaWithoutItsFrame) {
   EXPECT_EQ(form.GetInnerScreenRect(), TRect::Sized(50, 60, 120, 90));
 }
 
+// Whatever the new bounds bring about meanwhile, the form keeps the state it had.
+TEST_F(SkinnedForm, IsPlacedInsideItsFrameInTheStateItHad) {
+  bool first = true;
+  form.OnResize = [&](TComponent&) {
+    if (std::exchange(first, false)) form.SetWindowState(wsMaximized);
+  };
+  form.SetInnerPlacement(50, 60, 120, 90);
+  EXPECT_EQ(form.WindowState(), wsNormal);
+  EXPECT_EQ(form.GetInnerScreenRect(), TRect::Sized(50, 60, 120, 90));
+}
+
 TEST_F(SkinnedForm, RescalesInPlaceBeyondItsOldLimits) {
   form.SetMinMax({100, 50, 250, 8192});
   form.CaptionSize = {80, 12};
@@ -158,6 +172,19 @@ TEST_F(SkinnedForm, RescalesInPlaceBeyondItsOldLimits) {
   EXPECT_EQ(form.CaptionSize, (TPoint{160, 24}));
   Settle();
   EXPECT_EQ(ShownAt(form, 59, 59), child.Color());
+}
+
+// Rescaled with its old limits in force, the form would be held at its old caption height and no
+// longer be captionized.
+TEST_F(SkinnedForm, StaysCaptionizedWhenScaledDown) {
+  form.SetMinMax({100, 50, 999, 999});
+  form.CaptionSize = {80, 12};
+  form.SetCaptionized(true);
+  form.ScaleBy(1, 2);
+  EXPECT_EQ(form.CaptionSize, (TPoint{40, 6}));
+  EXPECT_EQ(form.NCBorder(), AllSides(2));
+  EXPECT_EQ(form.GetInnerScreenRect().Height(), 6);
+  EXPECT_TRUE(form.GetCaptionized());
 }
 
 // A click on a window that a modal form has disabled must not leave the cursor that it came with.
@@ -189,6 +216,25 @@ TEST_F(SkinnedForm, ItsPaintFlagsDecideItsWindowStyles) {
   EXPECT_EQ(styles(), std::pair(long{WS_EX_TRANSPARENT}, long{WS_CLIPCHILDREN}));
   form.SetPaintFlags(flags);
   EXPECT_EQ(styles(), std::pair(0L, 0L));
+}
+
+// Its paint list holds the form by these flags; one kept across a change would still paint the form
+// where it no longer asks to be painted, or leave it out.
+TEST_F(SkinnedForm, ItsPaintListFollowsItsPaintFlags) {
+  const TQuickFlags flags = form.QuickFlags();
+  const struct {
+    TQuickFlags Flags;
+    std::optional<PaintRole> Role;
+  } cases[] = {{flags.With(qfNoSelfPaint), std::nullopt},
+               {flags.With(qfOverlay), PaintRole::Overlay},
+               {flags, PaintRole::Background}};
+  for (const auto& paintCase : cases) {
+    form.SetPaintFlags(paintCase.Flags);
+    EnsurePaintList(form);
+    const TPaintEntry* entry = PaintListOf(form)->Find(form);
+    EXPECT_EQ(entry ? std::optional(entry->Role) : std::nullopt, paintCase.Role)
+        << paintCase.Flags.Bits();
+  }
 }
 
 TEST_F(SkinnedForm, CanAppearAndRiseWithoutTakingTheActivation) {

@@ -48,6 +48,10 @@ TEST(ChildForms, TakeTheFocusWhenShownOrClickedAndHandItOnWhenHidden) {
   first.Show();
   field.SetFocus();
   EXPECT_TRUE(field.Focused() && second.Active() && !first.Active());
+  // Activated while the focus is away, it becomes the active control, even over its own field.
+  ::SetFocus(nullptr);
+  second.Perform(WM_ACTIVATE, WA_ACTIVE);
+  EXPECT_EQ(outer.ActiveControl(), &second);
 
   second.SetMaximized(true);
   outer.SetWidth(700);

@@ -93,7 +93,7 @@ TEST_F(MenuClosing, EveryWayLeavesNoHookAndNoWindow) {
       {"a call", [] { CloseOpenMenu(); }},
       {"its own window destroyed", [] { DestroyWindow(Window().WindowHandle()); }},
       {"its own window freed", [] { Window().Free(); }},
-      {"the opener hidden", [&] { opener_.Hide(); }},
+      {"the opener destroyed", [&] { opener_.Free(); }},  // the last: it is gone for good
   };
   int closings = 0;
   menu_.OnCloseMenu = [&](TComponent&) { ++closings; };
@@ -128,6 +128,25 @@ TEST_F(MenuClosing, QuitIsPostedAgainForTheHost) {
   EXPECT_EQ(quit.wParam, 7u);
 }
 
+// The application's message event sees a quit first, and one that it handles goes no further.
+TEST_F(MenuClosing, AQuitThatTheApplicationHandlesIsDropped) {
+  int quits = 0;
+  Play([&]() -> Script {
+    co_await Open();
+    const auto holdTimers = Application().OnMessage;  // the fixture's own, which Play() restores
+    Application().OnMessage = [&, holdTimers](const MSG& message, bool& handled) {
+      holdTimers(message, handled);
+      if (message.message == WM_QUIT) handled = (++quits, true);
+    };
+    PostQuitMessage(7);
+    co_await Until([&] { return quits > 0; });
+    EXPECT_TRUE(QuickMenuIsOpen());
+    MSG quit;
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  });
+  EXPECT_EQ(quits, 1);
+}
+
 TEST_F(MenuClosing, AnExceptionLeavesItClosed) {
   const ScopedValue idle(Application().OnIdle, [](bool&) { throw std::runtime_error("idle"); });
   menu_.OnCloseWindow = [](auto&, auto&) { throw std::logic_error("closing"); };
@@ -137,15 +156,21 @@ TEST_F(MenuClosing, AnExceptionLeavesItClosed) {
   EXPECT_EQ(CountMenuWindows(), 0);
 }
 
-// The call stack runs through the opener, and unwinds after it has gone.
-TEST_F(MenuClosing, LosingItsOpenerClosesItAtOnceAndDropsTheChoice) {
+// The call stack runs through the opener, and unwinds after it has gone. Only then is the choice
+// dropped: an opener that is merely hidden or without its window still takes it.
+TEST_F(MenuClosing, DestroyingItsOpenerClosesItAtOnceAndDropsTheChoice) {
   std::unique_ptr<ControlStage> editor;
-  const std::function<void()> losses[] = {
-      [&] { editor->Hide(); }, [&] { editor->SetParentWindow(nullptr); },
-      [&] { DestroyWindow(editor->WindowHandle()); }, [&] { editor.reset(); }};
+  const struct {
+    const char* Name;
+    std::function<void()> Lose;
+    bool Destroys;
+  } losses[] = {{"hidden", [&] { editor->Hide(); }, false},
+                {"unparented", [&] { editor->SetParentWindow(nullptr); }, false},
+                {"window destroyed", [&] { DestroyWindow(editor->WindowHandle()); }, false},
+                {"destroyed", [&] { editor.reset(); }, true}};
   stage_.Hide();
   Play([&]() -> Script {
-    for (const auto& lose : losses) {
+    for (const auto& loss : losses) {
       for (const bool chosen : {false, true}) {
         editor = std::make_unique<ControlStage>();
         auto& knob = editor->Place<PlainControl>(TRect::Sized(10, 10, 30, 30));
@@ -154,12 +179,45 @@ TEST_F(MenuClosing, LosingItsOpenerClosesItAtOnceAndDropsTheChoice) {
         co_await Click(CenterOf(knob), mbRight);
         EXPECT_TRUE(QuickMenuIsOpen());
         if (chosen) MenuTracker::Current()->ActivateMenuItem(Item(0));
-        lose();
-        EXPECT_FALSE(QuickMenuIsOpen()) << &lose - losses;
+        loss.Lose();
+        EXPECT_EQ(QuickMenuIsOpen(), !chosen && !loss.Destroys) << loss.Name;
+        CloseOpenMenu();
         co_await Pause{};
-        EXPECT_TRUE(clicked_.empty()) << &lose - losses;
+        const bool taken = chosen && !loss.Destroys;
+        EXPECT_EQ(std::exchange(clicked_, {}), taken ? Captions{L"Plain"} : Captions{})
+            << loss.Name;
       }
     }
+  });
+}
+
+// A host loop that takes input before posted messages lets a right click on another control
+// reopen the menu before the choice comes out. Clicked then, the item would work on that control.
+TEST_F(MenuClosing, AChoiceThatComesOutAfterTheMenuReopensForAnotherControlIsDropped) {
+  auto& other = stage_.Place<PlainControl>(TRect::Sized(120, 60, 40, 40));
+  other.SetPopupMenu(&menu_);
+  std::vector<TComponent*> workedOn;
+  Item(0).OnClick = [&](TComponent&) { workedOn.push_back(menu_.PopupComponent.get()); };
+  Play([&]() -> Script {
+    co_await Click(CenterOf(opener_), mbRight);
+    MenuTracker::Current()->ActivateMenuItem(Item(0));
+    co_await Do([&] {
+      SendMouseTo(CenterOf(other));
+      SendButton(mbRight, true);
+      SendButton(mbRight, false);
+      const ULONGLONG deadline = GetTickCount64() + 5000;
+      while (menu_.PopupComponent != &other && GetTickCount64() < deadline) {
+        if (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+          TranslateMessage(&message);
+          DispatchMessageW(&message);
+        } else {
+          MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_INPUT);
+        }
+      }
+    });
+    EXPECT_TRUE(QuickMenuIsOpen());
+    EXPECT_EQ(menu_.PopupComponent.get(), &other);
+    EXPECT_EQ(workedOn, std::vector<TComponent*>{}) << "the other control is " << &other;
   });
 }
 

@@ -57,9 +57,9 @@ TEST_F(MenuInput, KeysEnterAndLeaveSubmenus) {
 }
 
 TEST_F(MenuInput, AcceleratorsChooseWhenUniqueAndOtherwiseCycle) {
-  AddAll({L"Orange", L"Cl&ose", L"&Save", L"&Send", L"7th", L"Zebra", L"Zero"});
-  Item(5).Visible = false;
-  static constexpr KeyStep kUnique[] = {{'O', L"Cl&ose"}, {VK_NUMPAD7, L"7th"}, {'Z', L"Zero"}};
+  AddAll({L"Orange", L"Cl&ose", L"&Save", L"&Send", L"7th", L"Zebra", L"Zero", L"Ha&zel"});
+  Item(5).Visible = Item(7).Visible = false;
+  static constexpr KeyStep kUnique[] = {{'O', L"Cl&ose"}, {VK_NUMPAD7, L"7th"}};
   Play([&]() -> Script {
     for (const KeyStep& step : kUnique) {
       co_await Open();
@@ -71,6 +71,12 @@ TEST_F(MenuInput, AcceleratorsChooseWhenUniqueAndOtherwiseCycle) {
     EXPECT_EQ(Lit(), L"&Save");
     co_await Key('S');
     EXPECT_EQ(Lit(), L"&Send");
+
+    // A hidden item's mark does not count, but a hidden item's first letter does: two items
+    // begin with Z, so the first is only highlighted.
+    co_await Key('Z');
+    EXPECT_EQ(Lit(), L"Zebra");
+    EXPECT_TRUE(QuickMenuIsOpen() && clicked_.empty());
   });
 }
 

@@ -85,9 +85,11 @@ TEST_F(MenuWindow, ColumnsBeginAtBreaksAndAtTheFootOfTheScreen) {
     co_await Open();
     const TQuickMenuProp& look = Window().Look;
     const std::vector<MenuColumn>& columns = Window().Layout().Columns;
-    EXPECT_EQ(columns.size(), 3u);
+    // The first item's break leaves an empty column before it.
+    EXPECT_EQ(columns.size(), 4u);
     EXPECT_EQ(columns.at(0).Gap, 2 + 2 + 2);
-    EXPECT_EQ(columns.at(1).Gap, 2 + 1 + 2);
+    EXPECT_EQ(columns.at(1).Gap, 2 + 2 + 2);
+    EXPECT_EQ(columns.at(2).Gap, 2 + 1 + 2);
     EXPECT_TRUE(RectContainsRect(Screen().WorkAreaRect(), Window().BoundsRect()));
     EXPECT_FALSE(Window().ScrollBar().Visible());
     const int bar = Window().ItemRect(&Item(0)).Right + look.Margins.Right;
@@ -170,6 +172,28 @@ TEST_F(MenuWindow, OpensOnTheCheckedRadioItemAndNarrowsWhatIsUnused) {
     co_await Open();
     EXPECT_EQ(Lit(), L"B");
     EXPECT_EQ(Window().Width(), narrow + 16 - 3);
+  });
+}
+
+// Such an item hides only as its window is laid out, so the lines were thought over while it
+// still showed: the line before it stays.
+TEST_F(MenuWindow, AnItemForTheFirstWindowOnlyHidesInASubmenuAsItIsLaidOut) {
+  TMenuItem& more = Add(L"More");
+  Add(L"Root only").Flags = qmfHideIfChild;
+  AddAll({L"Inner", L"-"}, &more);
+  Add(L"Root only", &more).Flags = qmfHideIfChild;
+  const auto shows = [](int level, const TMenuItem& item) {
+    const MenuLayout& layout = Window(level).Layout();
+    return layout.Rows.at(layout.IndexOf(&item)).Shown;
+  };
+  Play([&]() -> Script {
+    co_await Open();
+    EXPECT_TRUE(shows(0, Item(1)));
+    co_await Key(VK_DOWN);
+    co_await Key(VK_RIGHT);
+    EXPECT_EQ(Depth(), 2);
+    EXPECT_FALSE(shows(1, more.Item(2)) || more.Item(2).Visible);
+    EXPECT_TRUE(shows(1, more.Item(1)));
   });
 }
 
