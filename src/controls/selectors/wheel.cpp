@@ -31,30 +31,19 @@ TCustomWheel::TCustomWheel() {
   SetTabletOptions(toPressAndHold);
 }
 
-// Whoever saw a press begin also sees it end.
+// A press that is still held is released as by the left button, at the origin; a finger's drag
+// has no mouse release of its own, so it only sees the mouse-up event.
 TCustomWheel::~TCustomWheel() {
   Destroying();
-  if (dragState_ == DragState::Touch) {
-    EndTouch();
-  } else if (pressed_ || IsDragActive()) {
-    EndPress({});
-    TCustomSelector::MouseUp({});
-  }
+  if (pressed_) MouseUp({.Button = mbLeft});
   StopAutoRepeatFor(this);
 }
 
 void TCustomWheel::WndProc(TMessage& message) {
-  const Weak alive(this);
   switch (message.Msg) {
     case CM_CURSORCHANGED: ownCursor_ = Cursor(); break;
     case CM_MOUSEENTER: MouseEntered(); break;
     case CM_MOUSELEAVE: MouseLeft(); break;
-    case CM_VISIBLECHANGED:
-    case CM_ENABLEDCHANGED:
-      // A mouse drag has already ended with the capture; a finger holds none.
-      if (dragState_ == DragState::Touch && !(Visible() && Enabled())) EndTouch();
-      if (!alive) return;
-      break;
   }
   TCustomSelector::WndProc(message);
 }

@@ -119,9 +119,10 @@ void TCustomWheel::FollowMouseDrag(TShiftState shift) {
 
 void TCustomWheel::MouseUp(const TMouseEvent& event) {
   if (IsSystemTouchMouse(*this, event.Shift)) return;
+  const bool destroying = IsDestroying();  // then the destructor still holds the wheel
   const Weak alive(this);
   EndPress(event.Shift);
-  if (alive) TCustomSelector::MouseUp(event);
+  if (destroying || alive) TCustomSelector::MouseUp(event);
 }
 
 void TCustomWheel::EndPress(TShiftState shift) {
