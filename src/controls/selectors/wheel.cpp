@@ -82,6 +82,11 @@ void TCustomWheel::SetValueEx(std::int64_t value, bool notify, bool smooth) {
   if (alive) jumping_ = wasJumping;
 }
 
+void TCustomWheel::SetMouseButton(TMouseButton button) {
+  mouseButton_ = button;
+  fineMask_ = {ssCtrl, button == mbLeft ? ssRight : ssLeft};
+}
+
 void TCustomWheel::SetDefaultValue(int value) {
   TCustomSelector::SetDefaultValue(value);
   if (options_.Has(wwPause) && HasDefault()) SetPauseSteps({value});
@@ -156,8 +161,7 @@ void TCustomWheel::StartValueDrag() {
 
 void TCustomWheel::ApplyDelta(double pixels, TShiftState shift) {
   if (pixels == 0) return;
-  const bool fine =
-      !jumpedToClick_ && shift.HasAny({ssCtrl, MouseButton == mbLeft ? ssRight : ssLeft});
+  const bool fine = shift.HasAny(fineMask_);
   const double distance = pixels * MoveSpeed * (fine ? 1 : slowMotionDiv_);
   // Before the value: after it, an OnChange that frees the wheel would leave a timer on it.
   if (options_.Has(wwDelayedChange)) {
