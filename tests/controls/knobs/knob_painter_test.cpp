@@ -110,6 +110,7 @@ TEST(KnobStyles, TinyAndEmptyKnobsDrawNothingFarAway) {
   ControlStage stage;
   auto& knob = stage.Place<TVectorWheel>({});
   knob.Paint();  // it has no bitmap
+  knob.BuildRuler(8, 4);
   knob.SetMax(0);
   knob.SetPauseSteps({0});
   ShowPressed(knob, true);
@@ -136,6 +137,7 @@ TEST(KnobStyles, NoSizeOrRangeMakesTheGeometryDivideByZero) {
   const ScopeExit rebind(BindVectorRenderer);
   ControlStage stage;
   auto& knob = stage.Place<TVectorWheel>({});
+  knob.BuildRuler(8, 4);
   knob.SetPauseSteps({0});
   for (const int max : {0, 100}) {
     knob.SetMax(max);
@@ -291,7 +293,10 @@ TEST_F(KnobPainting, TeethAndNotchesShowOnlyWhilePressed) {
 TEST_F(KnobPainting, RaisedCapKeepsItsShadowInsideTheOutsideRect) {
   look = {.RailStyle = VWR_None, .GearSize = 1, .CapSize = 0.7f};
   knob.SetVectorOptions(vwRaiseCap);
-  EXPECT_EQ(Picture().Ink().Width(), 70);
+  knob.SetBounds(10, 10, 0, 0);
+  knob.SetLook(look);
+  knob.SetBounds(10, 10, 100, 100);  // the resize fits the dent to the cap
+  EXPECT_EQ(Specimen(knob).Ink().Width(), 70);
   ShowPressed(knob, true);
   const TRect ink = Specimen(knob).Ink();
   EXPECT_EQ(ink.Width(), 100);
