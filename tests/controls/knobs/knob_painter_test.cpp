@@ -290,6 +290,24 @@ TEST_F(KnobPainting, TeethAndNotchesShowOnlyWhilePressed) {
   }
 }
 
+// A facet and a glow take their light from the value's angle as it is, not wrapped to one turn: a
+// sweep that starts a full turn further round points the same way, in another light.
+TEST_F(KnobPainting, FacetsAndGlowsGoByTheAngleAsItIs) {
+  look.RailStyle = VWR_None;
+  look.PointerStyle = VWP_None;
+  look.GearTexture = VWGT_Glow;
+  for (const auto& [gear, cap] :
+       {std::pair{VWG_None, VWC_Bevelled}, {VWG_Smooth, VWC_GearOutline}}) {
+    look.GearStyle = gear;
+    look.CapStyle = cap;
+    look.SetAngleGap(0.25f);
+    const int once = At(25, 135).Red();
+    look.StartAngle += 2 * TKnobLook::kPi;
+    look.EndAngle += 2 * TKnobLook::kPi;
+    EXPECT_GT(std::abs(At(25, 135).Red() - once), 8) << cap;
+  }
+}
+
 TEST_F(KnobPainting, RaisedCapKeepsItsShadowInsideTheOutsideRect) {
   look = {.RailStyle = VWR_None, .GearSize = 1, .CapSize = 0.7f};
   knob.SetVectorOptions(vwRaiseCap);
