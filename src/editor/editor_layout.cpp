@@ -262,6 +262,8 @@ class LayoutBuilder {
     for (const auto& [kind, place, railColor] : kKnobs) {
       auto& knob = AddParameter<TVectorWheel>(kind, place);
       IsGlobal(kind) ? StyleGlobalKnob(knob) : StyleBankKnob(knob, railColor);
+      // The automatic colours follow the parent's, which was set before the style asked for them.
+      knob.Perform(CM_PARENTCOLORCHANGED);
     }
     controls_.ToNextWheelLabel = static_cast<TControl*>(form_.FindComponent(L"ToNextWheelLabel"));
   }

@@ -30,7 +30,6 @@ void TBaseVectorWheel::Loaded() {
   const Weak alive(this);
   TCustomWheel::Loaded();
   if (!alive) return;
-  UpdateAutoColors();
   BuildRuler(rulerBigSteps_, rulerSmallSteps_);
   if (alive) LayoutChanged();
 }
@@ -43,7 +42,6 @@ void TBaseVectorWheel::Resize() {
 
 void TBaseVectorWheel::SetVectorOptions(TVectorWheelOptions options) {
   vectorOptions_ = options;
-  UpdateAutoColors();
   LayoutChanged();
   Invalidate();
 }
@@ -89,21 +87,20 @@ void TBaseVectorWheel::RulerChanged() {
   Invalidate();
 }
 
-// Each tick moves onto its value, so that the pointer rests exactly on it.
+// Each tick moves onto its value, so that the pointer rests exactly on it. Ticks closer together
+// than the values repeat a step, and the drag then rests there once for each.
 void TBaseVectorWheel::AddRulerPauses(bool smallTicksToo) {
   const bool endless = Options().Has(wwEndless);
   const auto span = static_cast<double>(Range() + endless);
   std::vector<int> steps;
   for (TRulerTick& tick : ticks_) {
-    if (span <= 0 || !(tick.IsBig() || smallTicksToo)) continue;
+    if (!(tick.IsBig() || smallTicksToo)) continue;
     const std::int64_t offset = std::llrint(tick.Position * span);
     tick.Position = static_cast<float>(static_cast<double>(offset) * PositionScale());
-    if ((offset > 0 || endless) && offset < Range()) {
+    if ((offset > 0 || (endless && offset == 0)) && offset < Range()) {
       steps.push_back(static_cast<int>(Min() + offset));
     }
   }
-  // Ticks that lie closer than the values would make one pause as long as several.
-  steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
   SetPauseSteps(std::move(steps));
 }
 

@@ -40,7 +40,8 @@ class TBaseVectorWheel : public TCustomWheel {
   void SetRulerSmallSteps(int steps);
 
   const std::vector<TRulerTick>& RulerTicks() const { return ticks_; }
-  // Lasts until one of the two setters above, or the end of loading, builds the plain one again.
+  // None until this, one of the two setters above, or the end of loading builds one. It lasts until
+  // one of those builds another.
   void BuildRuler(int bigSteps, int smallSteps, Flags<RulerShape> shape = {});
 
   void SetPauseSteps(std::vector<int> steps) override;
@@ -55,7 +56,8 @@ class TBaseVectorWheel : public TCustomWheel {
 
   virtual void RulerChanged();
   virtual void LayoutChanged() {}
-  // Derives the automatic colours. It runs only when there is a parent.
+  // Derives the automatic colours, at each notice that the parent's colour changed. It runs only
+  // when there is a parent.
   virtual void FollowBackColor(TColor backColor);
 
   bool RestsOnPauseStep() const { return !PausesOff() && IsValueOnPauseStep(); }
@@ -84,7 +86,7 @@ class TBaseVectorWheel : public TCustomWheel {
   int rulerSmallSteps_ = 4;
   TColor railColor_;
   TColor railRingColor_ = clNone;
-  std::vector<TRulerTick> ticks_ = MakeRuler(rulerBigSteps_, rulerSmallSteps_);
+  std::vector<TRulerTick> ticks_;  // until BuildRuler
 };
 
 }  // namespace tidewell

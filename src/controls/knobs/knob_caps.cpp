@@ -238,12 +238,14 @@ void CapPainter::Chrome(TRendererColor reflected, float shine, const RingSegment
   Shine(0, top_, kOpaqueWhite, shine + 0.05f * press_, rays);
 }
 
+// Lit by levels of its own colour, where the other chromes blend towards what they reflect.
 void CapPainter::TurnedChrome() const {
+  Bump(FromTop(), Lit({20, -32}), UpperHalf(), Lit({56, -12}));
   const RingSegments rays{.Count = 2,
                           .Style = {Squared, Eased, FadeInward},
                           .StartAngle = kHalfTurn / 4 - 0.09f * press_,
                           .Bias = -0.1f * press_};
-  Chrome(color_, 0.4f, Grooves(rays, 0.2f));
+  Shine(0, top_, kOpaqueWhite, 0.4f + 0.05f * press_, Grooves(rays, 0.2f));
 }
 
 // Lays the ground for a face inside a polished edge, and answers where that edge begins.
@@ -334,6 +336,8 @@ float DrawShadow(const KnobScene& scene, const CapShape& cap) {
 }  // namespace
 
 PointerTrack KnobPainter::Cap(const CapShape& cap) {
+  // A knob narrower than its lines gives a negative cap radius, from which every ring and path of
+  // the cap would be drawn.
   if (cap.Radius <= 0) return cap.GearTrack.value_or(PointerTrack{});
   Cover(cap.RimRadius + 0.5f, DrawShadow(scene_, cap));
   if (HasDarkRing(scene_)) scene_.Ring(cap.BevelRadius, cap.RimRadius, kOpaqueBlack, 0.6f);

@@ -301,6 +301,7 @@ void DrawTopBevel(const KnobScene& scene, float radius) {
 }
 
 void DrawGear(const KnobScene& scene, const Gear& gear) {
+  // A negative base radius would fold the gear's outline through its centre to the far side.
   if (gear.Radius <= 0) return;
   DrawOutline(scene, gear);
   DrawShadow(scene, gear);

@@ -122,6 +122,8 @@ void DrawOnGear(const KnobScene& scene, const PointerTrack& track) {
 }  // namespace
 
 void KnobPainter::Pointer(const PointerTrack& track) const {
+  // A negative limit, from a knob narrower than its lines, would put the pointer on the far side of
+  // the centre.
   if (track.Limit <= 0) return;
   if (track.OnCap) {
     DrawOnCap(scene_, track);

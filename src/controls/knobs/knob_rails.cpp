@@ -59,8 +59,10 @@ void DrawGaugeFace(const KnobScene& scene, float radius) {
   constexpr float kNarrowGap = kHalfTurn / 5;  // too narrow to outline
   const TKnobLook& look = scene.Look;
   const bool outlinesGap = look.EndAngle - look.StartAngle > kNarrowGap;
+  const bool flat = look.RailStyle == VWR_FlatGauge;
   if (look.IsFullCircle()) {
     scene.Outline(radius, scene.Thin, scene.InkColor);
+    if (flat) return scene.Disc(radius + 0.5f, scene.Pose.RailColor);  // a plain disc, no path
     scene.Pen.BeginCircle(scene.Center, radius);
   } else if (outlinesGap) {
     scene.Pen.SetLine(scene.InkColor);
@@ -71,7 +73,7 @@ void DrawGaugeFace(const KnobScene& scene, float radius) {
     scene.BeginSector(radius, WholeSweep(look));
   }
 
-  if (look.RailStyle == VWR_FlatGauge) {
+  if (flat) {
     scene.Pen.SetFill(scene.Pose.RailColor);
   } else {
     scene.Pen.SetFill(DishLight(scene, radius),
@@ -82,6 +84,8 @@ void DrawGaugeFace(const KnobScene& scene, float radius) {
 
 float DrawGauge(const KnobScene& scene) {
   const KnobPose& pose = scene.Pose;
+  // A knob thinner than its outline would give the gauge a negative radius, and its sector would
+  // lie on the far side of the centre.
   const float radius = std::max(scene.Radius - scene.Thin, 0.0f);
   DrawGaugeFace(scene, radius);
   if (pose.Ghost) {
@@ -142,6 +146,8 @@ void FillBetween(const KnobScene& scene, float root, SegmentEnd from, SegmentEnd
 
   const auto start = [&](float radius) { return scene.At(radius, arc.From - gap / radius); };
   const auto end = [&](float radius) { return scene.At(radius, arc.To + gap / radius); };
+  // Decided from the inset arc: just over a half turn apart, an inset arc shorter than that would
+  // be drawn the wrong way round.
   const auto size = [&](float radius) {
     return arc.From - arc.To - 2 * gap / radius > kHalfTurn ? ArcSize::Large : ArcSize::Small;
   };

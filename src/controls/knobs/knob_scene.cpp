@@ -19,9 +19,7 @@ KnobScene::KnobScene(TDIB& bitmap, const TKnobLook& look, const KnobPose& pose)
       GearColor(ToRenderer(look.GearColor)),
       CapColor(PressedColor(look.CapColor, look.CapPressedColor, pose.Press)) {}
 
-float KnobScene::QuartersFromTop() const {
-  return std::remainder(Pose.ValueAngle - kQuarterTurn, kWholeTurn) / kQuarterTurn;
-}
+float KnobScene::QuartersFromTop() const { return (Pose.ValueAngle - kQuarterTurn) / kQuarterTurn; }
 
 void KnobScene::Outline(float radius, float width, TRendererColor color) const {
   Ring(radius + 0.5f - static_cast<float>(kSeamOverlap), radius + width + 0.5f, color);

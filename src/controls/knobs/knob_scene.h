@@ -45,7 +45,8 @@ struct KnobScene {
 
   bool HasGear() const { return Look.GearStyle != VWG_None; }
   TRendererColor Ink(bool lit) const { return lit && !Pose.Disabled ? Pose.FillColor : InkColor; }
-  // How far the value is turned from straight up, in quarter turns: -2..2, positive to the left.
+  // How far the value is turned from straight up, in quarter turns, positive to the left. It is not
+  // wrapped: an angle that has gone on past straight down lies beyond 2 or -2.
   float QuartersFromTop() const;
 
   TPointF At(float radius, float angle) const {

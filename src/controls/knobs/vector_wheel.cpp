@@ -51,8 +51,6 @@ void TVectorWheel::SetLook(const TKnobLook& look) {
   look_ = look;
   look_.GearColor = look.GearColor.Opaque();
   look_.DentCount = std::clamp<TVectorWheelDentCount>(look.DentCount, 1, kMostDents);
-  FitRaisedCap();
-  UpdateAutoGearOutColor();
   LayoutChanged();
   Invalidate();
 }
@@ -80,9 +78,10 @@ void TVectorWheel::SetColor(TColor color) {
 
 void TVectorWheel::SetRailColor(TColor color) {
   TBaseVectorWheel::SetRailColor(color);
-  // An automatic outline is measured against the rail on a gauge, and would otherwise go stale.
-  if (VectorOptions().Has(vwAutoGearOutColor)) return UpdateAutoGearOutColor();
-  SetGearOutColor(ColorShiftByLuminance(color, -kOutlineShade));
+  // An automatic outline follows the parent's colour alone.
+  if (!VectorOptions().Has(vwAutoGearOutColor)) {
+    SetGearOutColor(ColorShiftByLuminance(color, -kOutlineShade));
+  }
 }
 
 void TVectorWheel::SetGearOutColor(TColor color) {
@@ -116,9 +115,7 @@ PauseStepMode TVectorWheel::GetPauseStepMode() const {
   return look_.PauseStepStyle > VWPS_None ? PauseMarksMode() : PauseStepMode::None;
 }
 
-void TVectorWheel::LayoutChanged() {
-  if (!IsLoading()) UpdateOutsideRect();
-}
+void TVectorWheel::LayoutChanged() { UpdateOutsideRect(); }
 
 void TVectorWheel::UpdateOutsideRect() {
   const TRect outside = MeasureOutsideRect();
@@ -133,7 +130,8 @@ void TVectorWheel::Resize() {
   TBaseVectorWheel::Resize();
 }
 
-// A negative dent makes a press grow the cap; this one takes it to the full width.
+// A negative dent makes a press grow the cap; this one takes it to the full width. A look that is
+// set keeps its own dent until the next resize.
 void TVectorWheel::FitRaisedCap() {
   if (!VectorOptions().Has(vwRaiseCap)) return;
   const int atRest = std::max(Round(static_cast<float>(Width()) * look_.CapSize), 1);
@@ -183,6 +181,7 @@ std::optional<TCustomWheel::ClickedValue> TVectorWheel::ClickToValue(TPoint pos)
   float turned = look_.StartAngle - VectorAngle(static_cast<float>(pos.X) - center,
                                                 static_cast<float>(pos.Y) - center);
   if (turned < 0) turned += 2 * TKnobLook::kPi;
+  // A zero sweep would divide by zero.
   return ClickedValue{ValueAtShare(look_.Sweep() > 0 ? turned / look_.Sweep() : 1)};
 }
 

@@ -14,7 +14,6 @@ TVectorDigiWheel::TVectorDigiWheel() {
   NeedQuickFont();
   ChangeQuickFlags({qfNoCanvasDC, qfTransparent});
   SetCursor(crSizeNS);
-  UpdateText();
 }
 
 void TVectorDigiWheel::Loaded() {

@@ -31,30 +31,19 @@ TCustomWheel::TCustomWheel() {
   SetTabletOptions(toPressAndHold);
 }
 
-// Whoever saw a press begin also sees it end.
+// A press that is still held is released as by the left button, at the origin; a finger's drag
+// has no mouse release of its own, so it only sees the mouse-up event.
 TCustomWheel::~TCustomWheel() {
   Destroying();
-  if (dragState_ == DragState::Touch) {
-    EndTouch();
-  } else if (pressed_ || IsDragActive()) {
-    EndPress({});
-    TCustomSelector::MouseUp({});
-  }
+  if (pressed_) MouseUp({.Button = mbLeft});
   StopAutoRepeatFor(this);
 }
 
 void TCustomWheel::WndProc(TMessage& message) {
-  const Weak alive(this);
   switch (message.Msg) {
     case CM_CURSORCHANGED: ownCursor_ = Cursor(); break;
     case CM_MOUSEENTER: MouseEntered(); break;
     case CM_MOUSELEAVE: MouseLeft(); break;
-    case CM_VISIBLECHANGED:
-    case CM_ENABLEDCHANGED:
-      // A mouse drag has already ended with the capture; a finger holds none.
-      if (dragState_ == DragState::Touch && !(Visible() && Enabled())) EndTouch();
-      if (!alive) return;
-      break;
   }
   TCustomSelector::WndProc(message);
 }
@@ -91,6 +80,11 @@ void TCustomWheel::SetValueEx(std::int64_t value, bool notify, bool smooth) {
   const bool wasJumping = std::exchange(jumping_, !smooth);
   SetValue(options_.Has(wwEndless) ? WrapToRange(value) : ClampToRange(value), notify);
   if (alive) jumping_ = wasJumping;
+}
+
+void TCustomWheel::SetMouseButton(TMouseButton button) {
+  mouseButton_ = button;
+  fineMask_ = {ssCtrl, button == mbLeft ? ssRight : ssLeft};
 }
 
 void TCustomWheel::SetDefaultValue(int value) {
@@ -167,8 +161,7 @@ void TCustomWheel::StartValueDrag() {
 
 void TCustomWheel::ApplyDelta(double pixels, TShiftState shift) {
   if (pixels == 0) return;
-  const bool fine =
-      !jumpedToClick_ && shift.HasAny({ssCtrl, MouseButton == mbLeft ? ssRight : ssLeft});
+  const bool fine = shift.HasAny(fineMask_);
   const double distance = pixels * MoveSpeed * (fine ? 1 : slowMotionDiv_);
   // Before the value: after it, an OnChange that frees the wheel would leave a timer on it.
   if (options_.Has(wwDelayedChange)) {

@@ -82,8 +82,10 @@ class TCustomWheel : public TCustomSelector {
   int MoveSpeed = 32;  // in 16ths of a value for each unscaled pixel
   int ShiftSpeedMultiplier = 2;
   TTrackBarOrientation Orientation = trVertical;
-  TMouseButton MouseButton = mbLeft;  // drags at full speed; Ctrl or the other one gives fine mode
-  Weak<TCustomWheel> LinkedWheel;     // takes the sideways part of every drag
+  // The button that drags at full speed; Ctrl, or the other of left and right, gives fine mode.
+  TMouseButton MouseButton() const { return mouseButton_; }
+  void SetMouseButton(TMouseButton button);
+  Weak<TCustomWheel> LinkedWheel;  // takes the sideways part of every drag
 
   // Fingers (wheel_touch.cpp)
 
@@ -203,8 +205,10 @@ class TCustomWheel : public TCustomSelector {
   double gestureTravel_ = 0;  // of a pinch or a twist, in pixels of a drag
   TCursor ownCursor_ = crDefault;
   bool pausesOff_ = false;
-  bool jumpedToClick_ = false;     // so Ctrl and the right button do not also mean fine mode
-  bool rightPressInDrag_ = false;  // it asked for fine mode, and not for the menu
+  TMouseButton mouseButton_ = mbLeft;
+  TShiftState fineMask_{ssCtrl, ssRight};  // what held during a drag gives fine mode
+  bool jumpedToClick_ = false;             // so Ctrl does not also switch the pauses off
+  bool rightPressInDrag_ = false;          // it asked for fine mode, and not for the menu
 
   double shownPosition_ = 0;
   float fxLevel_ = 0;

@@ -73,7 +73,8 @@ void TCustomWheel::SetPressed(bool pressed) {
 void TCustomWheel::SetFX(bool on) {
   if (on == fxOn_ || (on && options_.Has(wwShowDisabled))) return;
   fxOn_ = on;
-  if (FancyAnimations <= 0 || CannotAnimate(*this)) fxLevel_ = on;
+  // Without the timer no tick would come, and the fade would stall where it stands.
+  if (FancyAnimations <= 0 || !AcquireAnimService()) fxLevel_ = on;
   RegisterAnimCallback(MethodOf<&TCustomWheel::FXTick>(this), true);
 }
 

@@ -67,6 +67,7 @@ bool TCustomWheel::JumpToClick(const TMouseEvent& event) {
   if (alive) Fire(OnRelease, *this);
   if (!alive || !clicked->StartsDrag) return false;
   jumpedToClick_ = true;
+  fineMask_ = {};  // until the release
   repeatAmount_ = 0;
   return true;
 }
@@ -76,7 +77,11 @@ void TCustomWheel::BeginPress(const TMouseEvent& event) {
   // A handler may have hidden the control or taken the mouse from it, and then no release follows.
   const bool reachable = Visible() && Enabled() && Parent();
   const bool drags = repeatAmount_ == 0;
+  // The drag is begun before the capture and the press: after a failed drag the wheel would stay
+  // pressed and captured.
   if (!reachable || (drags && !BeginRelativeDrag(*this, ClientToScreen(event.Pos), event.Shift))) {
+    // No release comes to restore the fine mask, and the next drag would have no fine mode.
+    SetMouseButton(mouseButton_);
     jumpedToClick_ = false;
     return;
   }
@@ -119,9 +124,10 @@ void TCustomWheel::FollowMouseDrag(TShiftState shift) {
 
 void TCustomWheel::MouseUp(const TMouseEvent& event) {
   if (IsSystemTouchMouse(*this, event.Shift)) return;
+  const bool destroying = IsDestroying();  // then the destructor still holds the wheel
   const Weak alive(this);
   EndPress(event.Shift);
-  if (alive) TCustomSelector::MouseUp(event);
+  if (destroying || alive) TCustomSelector::MouseUp(event);
 }
 
 void TCustomWheel::EndPress(TShiftState shift) {
@@ -146,6 +152,7 @@ void TCustomWheel::EndPress(TShiftState shift) {
   if (pausesWereOff) RepaintValue();
   pausesOff_ = false;
   jumpedToClick_ = false;
+  SetMouseButton(mouseButton_);  // restores the fine mask
   ReleaseQuickCapture(*this);
 }
 

@@ -90,6 +90,7 @@ void TCustomWheel::RepeatTick() { Repeat(GetRepeatInterval().Period); }
 void TCustomWheel::Repeat(int interval) {
   const Weak alive(this);
   interval = RepeatStep(interval);
+  // After a handler ended the press, the timer would step on with no release to stop it.
   if (alive && IsRepeating()) StartAutoRepeat(interval, MethodOf<&TCustomWheel::RepeatTick>(this));
 }
 

@@ -110,6 +110,7 @@ TEST(KnobStyles, TinyAndEmptyKnobsDrawNothingFarAway) {
   ControlStage stage;
   auto& knob = stage.Place<TVectorWheel>({});
   knob.Paint();  // it has no bitmap
+  knob.BuildRuler(8, 4);
   knob.SetMax(0);
   knob.SetPauseSteps({0});
   ShowPressed(knob, true);
@@ -136,6 +137,7 @@ TEST(KnobStyles, NoSizeOrRangeMakesTheGeometryDivideByZero) {
   const ScopeExit rebind(BindVectorRenderer);
   ControlStage stage;
   auto& knob = stage.Place<TVectorWheel>({});
+  knob.BuildRuler(8, 4);
   knob.SetPauseSteps({0});
   for (const int max : {0, 100}) {
     knob.SetMax(max);
@@ -288,10 +290,31 @@ TEST_F(KnobPainting, TeethAndNotchesShowOnlyWhilePressed) {
   }
 }
 
+// A facet and a glow take their light from the value's angle as it is, not wrapped to one turn: a
+// sweep that starts a full turn further round points the same way, in another light.
+TEST_F(KnobPainting, FacetsAndGlowsGoByTheAngleAsItIs) {
+  look.RailStyle = VWR_None;
+  look.PointerStyle = VWP_None;
+  look.GearTexture = VWGT_Glow;
+  for (const auto& [gear, cap] :
+       {std::pair{VWG_None, VWC_Bevelled}, {VWG_Smooth, VWC_GearOutline}}) {
+    look.GearStyle = gear;
+    look.CapStyle = cap;
+    look.SetAngleGap(0.25f);
+    const int once = At(25, 135).Red();
+    look.StartAngle += 2 * TKnobLook::kPi;
+    look.EndAngle += 2 * TKnobLook::kPi;
+    EXPECT_GT(std::abs(At(25, 135).Red() - once), 8) << cap;
+  }
+}
+
 TEST_F(KnobPainting, RaisedCapKeepsItsShadowInsideTheOutsideRect) {
   look = {.RailStyle = VWR_None, .GearSize = 1, .CapSize = 0.7f};
   knob.SetVectorOptions(vwRaiseCap);
-  EXPECT_EQ(Picture().Ink().Width(), 70);
+  knob.SetBounds(10, 10, 0, 0);
+  knob.SetLook(look);
+  knob.SetBounds(10, 10, 100, 100);  // the resize fits the dent to the cap
+  EXPECT_EQ(Specimen(knob).Ink().Width(), 70);
   ShowPressed(knob, true);
   const TRect ink = Specimen(knob).Ink();
   EXPECT_EQ(ink.Width(), 100);

@@ -51,9 +51,26 @@ TEST_F(Knob, RulerTicksBecomePauseSteps) {
   knob.SetOptions({wwRulerPauses_Small, wwEndless});
   knob.BuildRuler(2, 2);
   EXPECT_EQ(knob.PauseSteps(), (Steps{0, 2, 4, 6}));
+  // 33 ticks on three values: a tick at i / 32 lies on round(3i / 32), so the first six lie on 0
+  // and the next ten on 1; each of them is a step of its own, and lengthens that pause.
   knob.SetMax(2);
   knob.BuildRuler(8, 4);
-  EXPECT_EQ(knob.PauseSteps(), (Steps{0, 1}));
+  EXPECT_EQ(knob.PauseSteps(), (Steps{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+
+  // Without a span, every tick lies on the first value, and none is a step.
+  for (const int max : {-1, -2}) {
+    knob.SetMax(max);
+    knob.BuildRuler(2, 2);
+    EXPECT_EQ(knob.PauseSteps(), Steps{});
+    for (const TRulerTick& tick : knob.RulerTicks()) EXPECT_EQ(tick.Position, 0) << max;
+  }
+}
+
+TEST(KnobRuler, StartsEmptyAndIsBuiltAtTheEndOfLoading) {
+  TVectorWheel knob;
+  EXPECT_TRUE(knob.RulerTicks().empty());
+  knob.Load([] {});
+  EXPECT_EQ(knob.RulerTicks().size(), 33u);
 }
 
 TEST_F(Knob, ARightClickTurnsItThere) {
@@ -142,19 +159,29 @@ TEST_F(Knob, DerivesItsRailAndOutlineColours) {
   EXPECT_EQ(knob.GearOutColor(), TColor{0xFF585858});
   EXPECT_EQ(knob.GearOutLightColor(), TColor{0xFF7E7E7E});
 
+  // The automatic colours follow the parent's colour, and nothing else.
   knob.SetVectorOptions({vwAutoRailColor, vwAutoGearOutColor});
+  EXPECT_EQ(knob.RailColor(), TColor{0x808080});
   stage.SetColor(clWhite);
   EXPECT_EQ(knob.RailColor(), TColor{0xF8F8F8});
   EXPECT_EQ(knob.GearOutColor(), TColor{0xFF626262});  // 60/256 darker than the cap
   Restyle([](TKnobLook& look) { look.GearStyle = VWG_Cog; });
+  knob.SetRailColor(TColor{0x808080});
+  EXPECT_EQ(knob.GearOutColor(), TColor{0xFF626262});
+  knob.Perform(CM_PARENTCOLORCHANGED);
+  EXPECT_EQ(knob.RailColor(), TColor{0xF8F8F8});
   EXPECT_EQ(knob.GearOutColor(), TColor{0xFF4E4E4E});  // 100/256 darker than the gear
 }
 
 TEST_F(Knob, PauseMarksReachOutsideAndAreCleanedUp) {
   Restyle([](TKnobLook& look) { look.CapShadowSize = 0; });
   EXPECT_EQ(knob.GetRect_Outside(), knob.GetSizeRect());
-  knob.SetPauseSteps({0});
-  const TRect outside = knob.GetRect_Outside();
+  TRect outside;
+  knob.Load([&] {
+    knob.SetPauseSteps({0});
+    outside = knob.GetRect_Outside();  // also while loading
+  });
+  EXPECT_EQ(knob.GetRect_Outside(), outside);
   EXPECT_TRUE(RectContainsRect(outside, knob.GetSizeRect().Inflated(3, 3)));
 
   stage.Update();
@@ -178,6 +205,7 @@ TEST_F(Knob, KeepsItsParityWhenScaledAndItsCapRisesToTheFullWidth) {
   knob.SetBounds(0, 0, 41, 41);
   knob.SetVectorOptions(vwRaiseCap);
   Restyle([](TKnobLook& look) { look.CapSize = 0.8f; });
+  EXPECT_FLOAT_EQ(knob.Look().DentSize, 0.1f);  // a look keeps its own until the next resize
   stage.SetScale(1.5f);
   EXPECT_EQ(knob.GetSizeRect(), (TRect{0, 0, 63, 63}));
   EXPECT_FLOAT_EQ(knob.Look().DentSize, -13.0f / 50);

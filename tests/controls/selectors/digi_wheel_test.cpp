@@ -83,6 +83,16 @@ TEST_F(DigiWheel, TheOwnerMayReplaceTheText) {
   EXPECT_EQ(wheel.Caption(), L"-1!");
 }
 
+TEST(DigiWheelText, ComesWithLoadingOrAValueAndNotBefore) {
+  TVectorDigiWheel loaded;
+  TVectorDigiWheel set;
+  EXPECT_EQ(loaded.Caption(), L"");
+  loaded.Load([] {});
+  set.SetValue(0);
+  EXPECT_EQ(loaded.Caption(), L"0");
+  EXPECT_EQ(set.Caption(), L"0");
+}
+
 TEST_F(DigiWheel, TheOwnerMayPaintBesideTheArrows) {
   TRectD room;
   wheel.OnPaint = [&](TComponent&, const TRectD& rect) { room = rect; };

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
@@ -70,6 +71,24 @@ TEST_F(WheelAnimation, ThePressEffectRisesFastAndFallsSlowly) {
   EXPECT_NEAR(wheel.FXLevel(), LeftAfterAFrame(900), 1e-6);
   EXPECT_LT(FinishAnimations(), 100);
   EXPECT_EQ(wheel.FXLevel(), 0);
+}
+
+// The timer ticks for every wheel, wherever it is, so the effect fades everywhere.
+TEST_F(WheelAnimation, AHiddenOrParentlessWheelFadesToo) {
+  const std::function<void(bool)> takeAway[] = {
+      [&](bool away) { wheel.SetVisible(!away); },
+      [&](bool away) { wheel.SetParent(away ? nullptr : &stage); }};
+  for (const auto& away : takeAway) {
+    away(true);
+    wheel.SetFX(true);
+    EXPECT_NEAR(wheel.FXLevel(), 1 - LeftAfterAFrame(300), 1e-6);
+    FinishAnimations();
+    EXPECT_EQ(wheel.FXLevel(), 1);
+    wheel.SetFX(false);
+    EXPECT_NEAR(wheel.FXLevel(), LeftAfterAFrame(900), 1e-6);
+    FinishAnimations();
+    away(false);
+  }
 }
 
 TEST_F(WheelAnimation, WhatSwitchesTheEffect) {

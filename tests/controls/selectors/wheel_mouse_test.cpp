@@ -82,6 +82,30 @@ TEST_F(WheelMouse, RestsTwentyPixelsAtEachPauseStep) {
   ReleaseMouse();
 }
 
+// Whichever of the two buttons drags, the other one gives fine mode. A drag that follows a jump to
+// the clicked value has none, not even with Ctrl, until its release gives it back.
+TEST_F(WheelMouse, TheOtherButtonGivesFineModeAndAJumpTakesItAwayForItsDrag) {
+  wheel.Clicked = {20, true};
+  {
+    const HeldKey ctrl(VK_CONTROL);
+    PressMouse(mbRight);
+    EXPECT_EQ(ValueAfter(0, 8), 28);
+    ReleaseMouse(mbRight);
+  }
+  wheel.Clicked.reset();
+  for (const auto& [drags, other] : {std::pair{mbLeft, mbRight}, {mbRight, mbLeft}}) {
+    wheel.SetMouseButton(drags);
+    EXPECT_EQ(wheel.MouseButton(), drags);
+    wheel.SetValue(50);
+    PressMouse(drags);
+    EXPECT_EQ(ValueAfter(0, 8), 58);
+    PressMouse(other);
+    EXPECT_EQ(ValueAfter(0, 8), 60) << +drags;
+    ReleaseMouse(drags);
+    ReleaseMouse(other);
+  }
+}
+
 TEST_F(WheelMouse, LeavesAPauseStepAtOnceAndIgnoresThemWithShift) {
   wheel.SetDefaultValue(50);
   wheel.SetOptions(wwPause);

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "support/finger_input.h"
 #include "support/selector_stage.h"
 
@@ -41,20 +44,38 @@ TEST_F(WheelTouch, OnAHorizontalWheelTheFingerSlowsDownAlongItsWay) {
   EXPECT_EQ(Finger(TOUCHEVENTF_MOVE, 112, 0), 131);    // 2 x -100, at 2^(-100 / 200)
 }
 
-TEST_F(WheelTouch, HidingEndsTheDrag) {
-  Finger(TOUCHEVENTF_DOWN, 0, 0);
-  Finger(TOUCHEVENTF_MOVE, 0, 1);
-  wheel.Hide();
-  Finger(TOUCHEVENTF_MOVE, 0, 9);
-  EXPECT_EQ(Events(), "52 .");
-  EXPECT_FALSE(wheel.Pressed());
+// The finger stays with the wheel that it came down on, hidden or disabled, until it lifts.
+TEST_F(WheelTouch, AFingerDragsTheWheelItCameDownOnUntilItLifts) {
+  const std::function<void(bool)> hides[] = {[&](bool on) { wheel.SetVisible(!on); },
+                                             [&](bool on) { wheel.SetEnabled(!on); }};
+  for (const auto& hide : hides) {
+    wheel.SetValue(50);
+    Events();
+    Finger(TOUCHEVENTF_DOWN, 0, 0);
+    Finger(TOUCHEVENTF_MOVE, 0, 1);
+    hide(true);
+    EXPECT_TRUE(wheel.Pressed());
+    Finger(TOUCHEVENTF_MOVE, 0, 9);
+    Finger(TOUCHEVENTF_UP, 0, 9);
+    EXPECT_EQ(Events(), "52 68 .");
+    EXPECT_FALSE(wheel.Pressed());
+    hide(false);
+  }
 }
 
-TEST_F(WheelTouch, SoDoesDestruction) {
+// A wheel that goes while held is released as by the left button at its origin. A finger's drag
+// has no such release, so then only the mouse-up event comes, and no release notice.
+TEST_F(WheelTouch, DestructionDuringAFingersDragOnlyLetsGoOfTheMouse) {
+  std::string ups;
+  wheel.OnMouseUp = [&](TControl&, const TMouseEvent& event) {
+    ups += std::to_string(+event.Button) + ' ' + std::to_string(event.Pos.X) + ' ' +
+           std::to_string(event.Pos.Y) + ' ' + std::to_string(event.Shift.Empty());
+  };
   Finger(TOUCHEVENTF_DOWN, 0, 0);
   Finger(TOUCHEVENTF_MOVE, 0, 1);
   wheel.Free();
-  EXPECT_EQ(Events(), "52 .");
+  EXPECT_EQ(Events(), "52 ");
+  EXPECT_EQ(ups, "0 0 0 1");
 }
 
 TEST_F(WheelTouch, ToAnUnawareWheelAFingerIsAFastMouseThatSkipsTheZones) {
