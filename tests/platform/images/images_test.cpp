@@ -298,6 +298,19 @@ TEST(Bmp, KeepsPlainMasksAndUnpacksOthers) {
   EXPECT_EQ(PixelAt(odd, 0, 0).Bits, 0xFF123356u);
 }
 
+TEST(Bmp, ReadsPastMasksOfIndexedPixelsWithoutLookingAtThem) {
+  // Two colours, then one row whose first pixel is index 1 at each depth.
+  const std::pair<std::uint32_t, std::uint32_t> cases[] = {{1, 0x80}, {4, 0x10}, {8, 0x01}};
+  for (const auto& [bitCount, row] : cases) {
+    const Image plain = DecodeDib(Dib({1, 1, bitCount, 0, 0, 2}, {0x111111, 0x222222, row}));
+    const Image masked = DecodeDib(
+        Dib({1, 1, bitCount, 3, 0, 2}, {0xDEADBEEF, 0, 0xFFFFFFFF, 0x111111, 0x222222, row}));
+    EXPECT_EQ(PixelAt(masked, 0, 0).Bits, 0xFF222222u) << bitCount;
+    EXPECT_EQ(masked.Masks, ChannelMasks{}) << bitCount;
+    EXPECT_EQ(masked.Pixels, plain.Pixels) << bitCount;
+  }
+}
+
 TEST(Bmp, FollowsThePixelOffsetOnlyOverAGap) {
   const auto firstPixel = [](std::uint8_t offset) {
     Bytes file = Dib({}, {0x111111, 0x222222});
