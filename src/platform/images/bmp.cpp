@@ -83,7 +83,8 @@ std::vector<TPixelColor> ReadPalette(ByteReader& reader, const Header& header) {
 }
 
 // Runs can skip pixels, so a few bytes may honestly stand for a modest image. Beyond that, believe
-// only what the longest runs could fill.
+// only what the longest runs could fill: else a few bytes of file would expand to up to 2 GB. A
+// block of under 2 bytes is refused too: its image would read as empty although it has a size.
 void CheckRleSize(const Image& image, std::size_t dataBytes) {
   constexpr std::size_t kModestPixels = 1 << 20;
   constexpr std::size_t kPixelsPerPair = 255;

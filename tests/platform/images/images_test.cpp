@@ -275,6 +275,7 @@ TEST(Bmp, RefusesHeadersThatLie) {
       {"overflowing size", Dib({0x10000, 0x10000, 32}, {0})},
       {"size beyond the data", Dib({20000, 20000, 32}, {0})},
       {"size beyond the runs", Dib({20000, 20000, 8, 1, 4, 1}, {0, 0x0100})},
+      {"no runs", Dib({4, 4, 8, 1, 0, 1}, {0})},
       {"runs beyond the data", Dib({1, 1, 8, 1, 0x7FFFFFFF, 1}, {0, 0x0100})},
       {"bit count", Dib({.BitCount = 7}, {0})},
       {"compression", Dib({.Compression = 4}, {0})},
