@@ -215,8 +215,8 @@ void TDIB::CopyRectToDC(HDC dc, int x, int y, TRect source) const {
 
 void TDIB::AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha) {
   if (alpha == 0 || RectIsEmpty(source)) return;
-  const ScopedClip keepClip(
-      *this);  // a new image for the canvas would reset the clip the caller narrowed
+  // Kept: a new image for the canvas would reset the clip the caller narrowed.
+  const ScopedClip keepClip(*this);
   MakeDIBSection();
   const BLENDFUNCTION blend{
       .BlendOp = AC_SRC_OVER,
