@@ -167,7 +167,7 @@ void TDIB::Assign(TPersistent* source) {
 
 void TDIB::AssignGraphic(TGraphic* graphic) {
   if (!graphic) {
-    SetImage(EmptyDIBImage());
+    Clear();
   } else if (const auto* dib = dynamic_cast<TDIB*>(graphic)) {
     if (dib != this) SetImage(dib->image_);
     dpi_ = dib->dpi_;
@@ -224,9 +224,7 @@ void TDIB::AssignTo(TPersistent& destination) {
 }
 
 void TDIB::Draw(TCanvas& canvas, const TRect& rect) {
-  // Within the image: a rectangle larger than it would be read beyond the last row.
-  const TRect source = Intersection({0, 0, rect.Width(), rect.Height()}, GetBounds());
-  if (GetEmpty() || RectIsEmpty(source)) return;
+  if (GetEmpty()) return;
   const HDC dc = canvas.Handle();
   const HPALETTE palette = GetPalette();
   const HPALETTE oldPalette = palette ? SelectPalette(dc, palette, false) : nullptr;
@@ -237,7 +235,7 @@ void TDIB::Draw(TCanvas& canvas, const TRect& rect) {
     if (oldPalette) SelectPalette(dc, oldPalette, false);
   });
   GdiFlush();
-  PlainImage()->CopyToDC(dc, rect.Left, rect.Top, source, canvas.CopyMode);
+  PlainImage()->DrawToDC(dc, rect, canvas.CopyMode);
 }
 
 }  // namespace tidewell

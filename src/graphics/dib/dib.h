@@ -127,7 +127,8 @@ class TDIB : public TGraphic {
   TRect ImageRect() const { return GetBounds().Offset(-origin_.X, -origin_.Y); }
   // Where there are pixels to address: the whole image, or nothing while it is compressed.
   TRect PixelBounds() const { return image_->Compressed() ? TRect{} : ImageRect(); }
-  // Where drawing may go. The clip alone is not enough, since it can be set beyond the image.
+  // Where drawing may go: the clip within the image. A caller's clip beyond the image would
+  // otherwise have drawing read or write outside the pixels.
   TRect DrawableRect() const { return Intersection(clip_, PixelBounds()); }
   // Cuts `rect` down to the drawable rectangle; false when nothing is left.
   bool IntersectWithClip(TRect& rect) const;

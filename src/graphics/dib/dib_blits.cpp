@@ -29,16 +29,6 @@ bool ClipSpan(int& at, int& from, int& to, int sourceLow, int sourceHigh, int de
   return true;
 }
 
-// Cuts `source` down to the image and moves (x, y) along; false when nothing is left.
-bool ClipToImage(const TDIB& bitmap, int& x, int& y, TRect& source) {
-  const TRect inside = Intersection(source, bitmap.ImageRect());
-  if (bitmap.GetEmpty() || RectIsEmpty(inside)) return false;
-  x += inside.Left - source.Left;
-  y += inside.Top - source.Top;
-  source = inside;
-  return true;
-}
-
 bool ShareTrueColorDepth(const TDIB& a, const TDIB& b) {
   return a.BitCount() == b.BitCount() && a.BitCount() >= 24;
 }
@@ -54,7 +44,8 @@ void Compose(int bitCount, const IppArea& first, int firstAlpha, const IppArea& 
 }  // namespace
 
 bool TDIB::ClipBlit(const TDIB& dest, int& x, int& y, TRect& source) const {
-  // Also cut to both images: beyond them a blit would read or write memory that is not theirs.
+  // Also cut to both images: a caller's rectangle or clip beyond an image would otherwise have the
+  // blit read or write outside its pixels.
   const TRect from = PixelBounds();
   const TRect to = dest.DrawableRect();
   return ClipSpan(x, source.Left, source.Right, from.Left, from.Right, to.Left, to.Right) &&
@@ -70,8 +61,8 @@ void TDIB::CopyRectTo(TDIB& dest, int x, int y, TRect source) const {
     return expanded.CopyRectTo(dest, x, y, source);
   }
   // The system converts a palette or 16-bit source through its colours, straight to the
-  // destination's device context and so past its clip.
-  if (bitCount_ < 24 && dest.bitCount_ >= 24 && dest.GetDC()) {
+  // destination's device context and so past its clip. The destination is a DIB section.
+  if (bitCount_ < 24 && dest.bitCount_ >= 24) {
     // The device context knows nothing of the origin: without it the copy would land off by it.
     const TPoint at = LogicalPoint(dest.GetDC(), TPoint{x, y} + dest.origin_);
     CopyRectToDC(dest.GetDC(), at.X, at.Y, source);
@@ -82,9 +73,9 @@ void TDIB::CopyRectTo(TDIB& dest, int x, int y, TRect source) const {
   if (dest.bitCount_ == bitCount_ && (bitCount_ == 8 || bitCount_ == 16)) {
     return CopyBytesTo(dest, x, y, source, IPP_NONTEMPORAL_STORE);
   }
-  // Converted here: a memory-only destination has no device context, so the copy would be lost
-  // without a word, and a byte copy into another depth would run past the destination's rows.
-  if (bitCount_ < 24 || dest.bitCount_ < 24) return CopyConvertedTo(dest, x, y, source);
+  // Converted here into depths below 24 bits: a byte copy into another depth would run past the
+  // destination's rows, and one below 8 bits would split its pixels.
+  if (dest.bitCount_ < 24) return CopyConvertedTo(dest, x, y, source);
 
   const TIppFunctionTable& ipp = IppFunctionTable;
   const auto& copy = dest.bitCount_ == 32
@@ -127,7 +118,8 @@ void TDIB::CopyBytesTo(TDIB& dest, int x, int y, TRect source, int copyFlags) co
 
 void TDIB::CopyWithBorderTo(TDIB& dest, int x, int y, const TRect& source, const Margins& border,
                             bool replicate) const {
-  // Refused unless both fit their images and share a depth: else rows are read or written astray.
+  // Refused unless both share a depth, and a caller's rectangles or borders beyond the images,
+  // which would otherwise be read or written outside their pixels.
   if (!ShareTrueColorDepth(*this, dest) || RectIsEmpty(source) ||
       !RectContainsRect(PixelBounds(), source) ||
       std::min({border.Left, border.Top, border.Right, border.Bottom}) < 0) {
@@ -163,6 +155,7 @@ void TDIB::BlendRectTo(TDIB& dest, int x, int y, TRect source, int alpha) {
   }
   // The system converts between depths, on both canvases' device contexts. Drawing on the DC does
   // not make the destination's pixels private: the blend shows in every bitmap that shares them.
+  // The clips are kept: a new image for the canvas would reset the clip the caller narrowed.
   {
     const ScopedClip ownClip(*this);
     const ScopedClip destClip(dest);
@@ -199,7 +192,8 @@ void TDIB::DrawAlphaTo(TDIB& dest, int x, int y, TRect source, int opacity) cons
 
 void TDIB::AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& dest, int x, int y,
                           TRect source, Composition operation, int alpha, int secondAlpha) const {
-  // Refused across depths, and also cut to the second source: else its rows are read astray.
+  // Refused across depths, and also cut to the second source: a caller's rectangle beyond its image
+  // would otherwise be read outside its pixels.
   if (!ShareTrueColorDepth(*this, second) || !ShareTrueColorDepth(*this, dest)) return;
   const TPoint wanted{x, y};
   if (!ClipBlit(dest, x, y, source)) return;
@@ -215,14 +209,13 @@ void TDIB::AlphaComposeTo(const TDIB& second, int secondX, int secondY, TDIB& de
 }
 
 void TDIB::CopyRectToDC(HDC dc, int x, int y, TRect source) const {
-  // Cut to the image: the system would copy whatever it makes of the area beyond the bitmap.
-  if (!ClipToImage(*this, x, y, source)) return;
-  PlainImage()->CopyToDC(dc, x, y, source.Offset(origin_.X, origin_.Y), SRCCOPY);
+  if (GetEmpty()) return;  // of no width or height
+  PlainImage()->CopyToDC(dc, x, y, source.Offset(origin_.X, origin_.Y));
 }
 
 void TDIB::AlphaBlendToDC(HDC dc, int x, int y, TRect source, int alpha) {
-  // Cut to the image: the system refuses the whole blend of a rectangle that reaches beyond it.
-  if (alpha == 0 || !ClipToImage(*this, x, y, source)) return;
+  if (alpha == 0 || RectIsEmpty(source)) return;
+  // Kept: a new image for the canvas would reset the clip the caller narrowed.
   const ScopedClip keepClip(*this);
   MakeDIBSection();
   const BLENDFUNCTION blend{

@@ -21,7 +21,8 @@ void TDIB::ResetClip() { SetClip(ImageRect()); }
 
 bool TDIB::RectCoversClip(const TRect& rect) const { return RectContainsRect(rect, clip_); }
 
-// Within the pixels as well: a clip set beyond the image would let callers write outside it.
+// Within the image as well: a caller's rectangle or clip beyond it would otherwise be read or
+// written outside the pixels.
 bool TDIB::IntersectWithClip(TRect& rect) const {
   IntersectRectInPlace(rect, DrawableRect());
   return !RectIsEmpty(rect);

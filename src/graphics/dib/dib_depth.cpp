@@ -45,14 +45,20 @@ void TDIB::ConvertBitCount(int bitCount) {
   ImageLayout layout = LayoutFor(width_, height_, bitCount);
   if (GetEmpty() || HasLayout(layout)) return;
   const bool keepsIndices = bitCount_ < bitCount && bitCount <= 8;
-  if (!keepsIndices && IsBitCount(bitCount) && bitCount <= 8) {
-    layout.Colors = UniformColorTable(bitCount);
-  }
+  const bool mapsToTable = !keepsIndices && IsBitCount(bitCount) && bitCount <= 8;
+  if (mapsToTable) layout.Colors = UniformColorTable(bitCount);
 
   TDIB old;
   old.SetImage(PlainImage());
   SetImage(TDIBSharedImage::NewImage(layout, image_->Kind()));
   PaletteModified = true;
+  if (mapsToTable) {
+    // Drawn on the canvas, whose device context maps every pixel to the nearest colour of the
+    // table.
+    GetCanvas().Draw(0, 0, old);
+    GdiFlush();
+    return;
+  }
 
   GdiFlush();
   const PixelGrid from = old.Grid();

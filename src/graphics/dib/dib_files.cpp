@@ -1,5 +1,6 @@
 // Files, streams and the clipboard. The codecs in platform/images check and decode the whole image
-// before the bitmap is touched, which is why a load that fails keeps the old one.
+// before the bitmap is touched, which is why a load that fails keeps the old one (a TGA file's load
+// empties the bitmap first).
 
 #include <algorithm>
 #include <cstring>
@@ -71,11 +72,6 @@ TDIBSharedImage::Ptr ReadImage(TStream& stream, DecodedBmp (*decoder)(ByteView),
                         : NewImageOf(LayoutOf(bmp), bmp.Pixels, storage);
 }
 
-void ReadBmp(TDIB& bitmap, TStream& stream, DecodedBmp (*decoder)(ByteView)) {
-  bitmap.SetImage(ReadImage(stream, decoder, bitmap.Image()->Kind()));
-  bitmap.Changed();
-}
-
 Image WithoutAlpha(const Image& image) {
   Image opaque = Image::Shaped(image.Width, image.Height, 24);
   opaque.Allocate();
@@ -120,14 +116,26 @@ void TDIB::LoadFromStream(TStream& stream) {
   if (stream.Read(&header, sizeof header) < sizeof header || header.bfType != kBmpSignature) {
     throw EInvalidGraphic("DIB is invalid");
   }
-  if (AtEnd(stream)) return ReadDIBData(stream);  // a file header alone: an empty bitmap
   stream.SetPosition(start);
-  ReadBmp(*this, stream, DecodeBmp);
+  const Bytes file = stream.ReadToEnd();
+  // The data goes on without the gap that the header's pixel offset may leave before the pixels:
+  // read straight on, the gap's bytes would come out as the first pixels.
+  const BmpGap gap = file.size() > sizeof header ? Decode(FindPixelGap, file, "DIB is invalid")
+                                                 : BmpGap{file.size(), 0};
+  Bytes data(file.begin() + sizeof header, file.begin() + gap.At);
+  data.insert(data.end(), file.begin() + gap.At + gap.Size, file.end());
+  TMemoryStream dib(data);
+  ReadDIBData(dib);
+  const std::size_t read = sizeof header + dib.Position();
+  stream.SetPosition(start + read + (read > gap.At ? gap.Size : 0));
 }
 
 void TDIB::ReadDIBData(TStream& stream) {
-  if (AtEnd(stream)) return Clear();
-  SetImage(TDIBSharedImage::ReadData(stream, image_->Kind()));
+  if (AtEnd(stream)) {
+    SetImage(std::make_shared<TDIBSharedImage>(image_->Kind()));
+  } else {
+    SetImage(TDIBSharedImage::ReadData(stream, image_->Kind()));
+  }
   Changed();
 }
 
@@ -168,6 +176,7 @@ void TDIB::LoadPNGFromFile(const std::wstring& fileName) {
 
 void TDIB::LoadPNGFromStream(TStream& stream) {
   const DecodedPng png = Decode(DecodePng, stream.ReadToEnd(), "PNG is invalid", false);
+  // Always a new image: rows written into a kept image would show in every bitmap that shares it.
   const auto take = [this](const tidewell::Image& image) {
     SetImage(NewImageOf(LayoutOf(image), image.Pixels, Storage::MemoryOnly));
   };
@@ -176,9 +185,9 @@ void TDIB::LoadPNGFromStream(TStream& stream) {
     if (Premultiplied) PremultiplyAlpha(PixelBounds());
   } else {
     take(WithoutAlpha(png));
+    Changed();  // as an assignment from the PNG would
   }
   dpi_ = std::max(Round(png.PixelsPerUnit / kInchesPerMeter), kBaseDPI);
-  Changed();
 }
 
 void TDIB::SavePNGToFile(const std::wstring& fileName, bool compress) {
@@ -206,6 +215,7 @@ void TDIB::SavePNGToStream(TStream& stream, bool compress) {
 void TDIB::LoadTGAFromFile(const std::wstring& fileName) {
   constexpr std::size_t kWidthAt = 12;
   constexpr std::size_t kHeightAt = 14;
+  Clear();  // so a load that fails leaves the bitmap empty
   const Bytes file = TFileStream(fileName, TFileStream::Mode::Read).ReadToEnd();
   const auto header = [&](std::size_t at) { return file[at] | file[at + 1] << 8; };
   // A file of no width or height leaves the bitmap empty, as any size below 1 does.
@@ -213,10 +223,9 @@ void TDIB::LoadTGAFromFile(const std::wstring& fileName) {
     return Clear();
   }
   const tidewell::Image tga = Decode(DecodeTga, file, "TGA is invalid");
-  ImageLayout layout = LayoutOf(tga);
-  layout.Colors = ColorTable();  // the file has no colours for an 8-bit image
-  SetImage(NewImageOf(layout, tga.Pixels, image_->Kind()));
-  Changed();
+  // Memory-only with a black table, as on the empty image: the file has no colours for 8 bits.
+  SetImage(NewImageOf(LayoutOf(tga), tga.Pixels, image_->Kind()));
+  Changed();  // without it, listeners would hear only of the empty bitmap, not of the loaded one
 }
 
 }  // namespace tidewell

@@ -67,6 +67,8 @@ std::array<EdgePixel, 2> EdgePixels(int low, int high) {
 
 }  // namespace
 
+// Within the image as well: a caller's clip beyond it would otherwise be written outside the
+// pixels.
 void TDIB::PlotPixelClipped(int x, int y, TPixelColor color) {
   if (RectContainsPoint(DrawableRect(), {x, y})) SetPixel(x, y, color);
 }

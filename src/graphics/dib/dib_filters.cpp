@@ -7,8 +7,8 @@
 namespace tidewell {
 namespace {
 
-// Cuts `rect` down to the image, whatever the clip; false when nothing is left. A rectangle beyond
-// the image would have these operations write memory that is not the bitmap's.
+// Cuts `rect` down to the image, whatever the clip; false when nothing is left. A caller's
+// rectangle beyond the image would otherwise be read or written outside the pixels.
 bool IntersectWithImage(const TDIB& bitmap, TRect& rect) {
   IntersectRectInPlace(rect, bitmap.PixelBounds());
   return !RectIsEmpty(rect);
@@ -71,7 +71,8 @@ void TDIB::UnpremultiplyAlpha(TRect rect) {
 
 void TDIB::BoxBlur(TRect rect, TPoint maskSize, TPoint anchor) {
   if (bitCount_ < 24 || !IntersectWithImage(*this, rect)) return;
-  // An anchor outside the mask would have the filter read rows outside the image.
+  // Cut to the image above, and an anchor outside the mask refused: a caller's rectangle or anchor
+  // beyond the image would otherwise have the filter read or write outside the pixels.
   if (!RectContainsPoint({0, 0, maskSize.X, maskSize.Y}, anchor)) return;
   const TRect image = ImageRect();
   if (image.Right < rect.Left + 2 * anchor.X + maskSize.X ||

@@ -41,7 +41,7 @@ void RepeatEdges(TDIB& bitmap, const TRect& outer, const TRect& inner) {
 }  // namespace
 
 void TDIB::AddMargins(Margins margins, MarginFill fill, TPixelColor color) {
-  if (GetEmpty()) return;
+  if (GetEmpty()) return;  // an empty bitmap has no depth, and an image of 0 bits cannot be made
   const ImageLayout layout = LayoutFor(margins.Left + width_ + margins.Right,
                                        margins.Top + height_ + margins.Bottom, bitCount_);
   if (layout.Width < 1 || layout.Height < 1) return Clear();

@@ -66,7 +66,8 @@ void TDIB::BindRendererBuffer() {
 
 void TDIB::SyncRendererClip() {
   if (!renderer_) return;
-  // Within the pixels: a clip set beyond the image would let the renderer write outside it.
+  // Within the image: a caller's clip beyond it would otherwise let a renderer that draws wherever
+  // its box reaches write outside the pixels.
   const TRect box = DrawableRect().Offset(origin_.X, origin_.Y);
   renderer_->SetClipBox(box.Left, box.Top, box.Right, box.Bottom);
 }
@@ -77,16 +78,16 @@ void TDIB::SyncRendererOrigin() {
   renderer_->Translate(origin_.X, origin_.Y);
 }
 
-// Both make the renderer if need be: without one they would call through nil.
+// Both for a renderer that exists: they only add to the transform of what is being drawn.
 void TDIB::ScaleRendererAround(float x, float y, float xFactor, float yFactor, float dx, float dy) {
-  TVectorRenderer& renderer = GetRenderer();
+  TVectorRenderer& renderer = *renderer_;
   renderer.Translate(-(x + origin_.X), -(y + origin_.Y));
   renderer.Scale(xFactor, yFactor);
   renderer.Translate(x + origin_.X + dx, y + origin_.Y + dy);
 }
 
 void TDIB::RotateRendererAround(float x, float y, float angle, float dx, float dy) {
-  TVectorRenderer& renderer = GetRenderer();
+  TVectorRenderer& renderer = *renderer_;
   renderer.Translate(-(x + origin_.X), -(y + origin_.Y));
   renderer.Rotate(angle);
   renderer.Translate(x + origin_.X + dx, y + origin_.Y + dy);

@@ -44,12 +44,18 @@ Flags<ResizeFlag> FilterFor(double xFactor, double yFactor, Flags<RescaleFlag> f
 
 void TDIB::ResizeTo(TDIB& dest, const TRect& source, const TRect& target, ResizeMapping mapping,
                     Flags<ResizeFlag> flags) const {
+  // Other depths are refused, not sent to the 4-channel resize: these would run past rows of
+  // smaller pixels.
   if (dest.bitCount_ != bitCount_ || (bitCount_ != 8 && bitCount_ < 24)) return;
+  // Cut to both images: a caller's rectangle beyond an image would otherwise be read or written
+  // outside its pixels.
   const TRect from = Intersection(source, PixelBounds());
   const TRect to = Intersection(target, dest.PixelBounds());
   if (RectIsEmpty(from) || RectIsEmpty(to)) return;
   mapping = FromSourcePoint(mapping, from.Left - source.Left, from.Top - source.Top);
 
+  // 8-bit borders are ignored, not sent to the 4-channel copy: these would run past rows of
+  // smaller pixels.
   if (flags.HasAny(kBorderFlags) && bitCount_ >= 24) {
     TDIB bordered(from.Width() + 2 * kFilterReach, from.Height() + 2 * kFilterReach, bitCount_,
                   Storage::MemoryOnly);
@@ -85,6 +91,7 @@ TDIB::FrameLayout TDIB::RescaleFrames(double xFactor) {
 void TDIB::Rescale(double xFactor, double yFactor, Flags<RescaleFlag> flags) {
   if (GetEmpty()) return;
   const bool nearest = flags.Has(RescaleFlag::Nearest);
+  // 16 bits too: a 16-bit image would go through the 4-channel resize and run past its rows.
   if (bitCount_ < 24 && !(nearest && bitCount_ == 8)) SetBitCount(24);
   const Flags<ResizeFlag> filter = FilterFor(xFactor, yFactor, flags);
 

@@ -292,7 +292,8 @@ void TDIB::DrawRadialShade(float centerX, float centerY, float innerRadius, floa
 void TDIB::FillEllipseHighlight(TRect rect, float centerX, float centerY, float radius,
                                 float aspect, TPixelColor color, float opacity) {
   if (bitCount_ != 32 || radius == 0 || aspect == 0) return;
-  // Cut to the image: a rectangle beyond it would be written outside the bitmap's memory.
+  // Cut to the image: a caller's rectangle beyond it would otherwise be read and written outside
+  // the pixels.
   rect = Intersection(rect, PixelBounds());
   constexpr float kUnit = 64;  // the row kernel's factors count in 64ths of 256ths
   const float rise = opacity * kFullAlpha * kUnit;

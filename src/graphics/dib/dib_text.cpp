@@ -7,6 +7,8 @@ namespace tidewell {
 TRectD TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const TRectD& rect,
                        TTextFlags flags, TPixelColor color, int opacity) {
   const bool writesBack = flags.HasAny(kTextWriteBack);
+  // The clip within the image: a caller's clip beyond it would otherwise have the font write
+  // outside the pixels.
   TRect area = DrawableRect();
   if (flags.Has(TextFlags::ClipToRect)) {
     IntersectRectInPlace(area, RoundedRect(rect));

@@ -58,6 +58,7 @@ void TDIBmp::DrawToDC(HDC dc, int x, int y, const TBounds& source) {
 
 TDIB::FrameLayout TDIBmp::RescaleFrames(double xFactor) {
   const int count = GetFrameCount();
+  // At least 1: a frame width of 0 would ask for a strip of no width, which cannot be made.
   const int width = std::max(Round(GetFrameWidth() * xFactor), 1);
   if (qvCount_ < 0) qvCount_ = -width;
   return count > 0 ? FrameLayout{count, width} : TDIB::RescaleFrames(xFactor);

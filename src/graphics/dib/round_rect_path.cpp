@@ -46,18 +46,20 @@ struct CornerOutline {
   int Count;
 };
 
-// From the vertical side to the horizontal one, measured inward from the corner.
-CornerOutline OutlineOf(const TCornerShape& corner) {
-  const Point start{0, corner.RadiusY};
+// From the vertical side to the horizontal one, measured inward from the corner. The vertical
+// side's end lies `verticalEnd` from the corner, which is RadiusY unless the outline must close on
+// its start.
+CornerOutline OutlineOf(const TCornerShape& corner, float verticalEnd) {
+  const Point start{0, verticalEnd};
   const Point end{corner.RadiusX, 0};
   if (corner.Style == CornerKind::Cut) return {{start, end}, 2};
   if (corner.Style == CornerKind::Round) {
     const float control = corner.Factor * kRoundControl;
-    return {{start, {0, start.Y * control}, {end.X * control, 0}, end}, 4};
+    return {{start, {0, corner.RadiusY * control}, {end.X * control, 0}, end}, 4};
   }
   const CutProfile& cut =
       kCutProfiles[static_cast<int>(corner.Style) - static_cast<int>(CornerKind::ArrowOutH)];
-  const float rounded = std::min(std::abs(end.X), std::abs(start.Y)) * corner.Factor;
+  const float rounded = std::min(std::abs(end.X), std::abs(corner.RadiusY)) * corner.Factor;
   const Point leaving{-rounded * cut.Beyond.X, start.Y - rounded * cut.Inner.Y};
   const Point arriving{end.X - rounded * cut.Inner.X, -rounded * cut.Beyond.Y};
   return {{start,
@@ -71,10 +73,11 @@ CornerOutline OutlineOf(const TCornerShape& corner) {
 }
 
 // The same in its place on the rectangle, running clockwise.
-CornerOutline PlacedOutline(const TRoundRectPathShape& shape, CornerIndex index) {
+CornerOutline PlacedOutline(const TRoundRectPathShape& shape, CornerIndex index,
+                            float verticalEnd) {
   const bool left = index == kTopLeft || index == kBottomLeft;
   const bool top = index == kTopLeft || index == kTopRight;
-  CornerOutline outline = OutlineOf(shape.Corners[index]);
+  CornerOutline outline = OutlineOf(shape.Corners[index], verticalEnd);
   for (Point& point : outline.Points) {
     point = {left ? shape.Rect.Left + point.X : shape.Rect.Right - point.X,
              top ? shape.Rect.Top + point.Y : shape.Rect.Bottom - point.Y};
@@ -97,9 +100,15 @@ void TraceRoundRect(TVectorRenderer& renderer, const TRoundRectPathShape& shape)
   renderer.BeginPath();
   renderer.MoveTo(start.X, start.Y);
   for (const CornerIndex index : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
-    auto [points, count] = PlacedOutline(shape, index);
+    float verticalEnd = shape.Corners[index].RadiusY;
+    // The last corner's vertical end moves to the start point when the two all but meet, so that
+    // the outline closes exactly where it began; the control points beside it follow.
+    const bool closes =
+        index == kBottomLeft && std::abs(shape.Rect.Bottom - verticalEnd - start.Y) <= kSamePoint;
+    if (closes) verticalEnd = shape.Rect.Bottom - start.Y;
+    auto [points, count] = PlacedOutline(shape, index, verticalEnd);
     Point& end = points[count - 1];
-    if (index == kBottomLeft && std::abs(end.Y - start.Y) <= kSamePoint) end.Y = start.Y;
+    if (closes) end.Y = start.Y;  // exactly, whatever rounding the placing did
     if (advance(points[0])) renderer.LineTo(last.X, last.Y);
     if (count == 2 && advance(end)) renderer.LineTo(last.X, last.Y);
     for (int i = 3; i < count; i += 3) {

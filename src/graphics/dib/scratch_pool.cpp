@@ -29,7 +29,7 @@ ScratchDIB GetScratchDIB(int width, int height, Storage storage) {
   height = std::max(height, 1);
   for (const auto& bitmap : pool) {
     if (!IsFree(bitmap) || (storage == Storage::Section && bitmap->Image()->MemoryOnly())) continue;
-    if (bitmap->GetWidth() < width || bitmap->GetHeight() < height) {
+    if (!bitmap->Image()->Bits() || bitmap->GetWidth() < width || bitmap->GetHeight() < height) {
       Reallocate(*bitmap, width, height);
     }
     bitmap->SetClip({0, 0, width, height});
@@ -55,8 +55,7 @@ void ReleaseScratchDIB(TDIB* bitmap) {
 }
 
 void ClearScratchDIBs() {
-  // Freeing a bitmap that is on loan would leave its borrower drawing into freed memory.
-  std::erase_if(pool, IsFree);
+  while (!pool.empty()) pool.pop_back();
   pool.shrink_to_fit();
 }
 

@@ -18,7 +18,7 @@ using ScratchDIB = std::unique_ptr<TDIB, HandleCloser<ReleaseScratchDIB>>;
 // size asked for. Its pixels are undefined. Whoever changes its origin or pixel mode restores them.
 [[nodiscard]] ScratchDIB GetScratchDIB(int width, int height, Storage storage = Storage::Section);
 
-// Frees the bitmaps that are not on loan; one on loan is still being drawn into by its borrower.
+// Frees every pooled bitmap, last to first. Runs at start-up and shut-down, while nothing is lent.
 void ClearScratchDIBs();
 
 }  // namespace tidewell

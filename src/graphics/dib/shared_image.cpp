@@ -123,9 +123,6 @@ void TDIBSharedImage::FreeBits() {
   section_.reset();
   memory_.reset();
   bits_ = nullptr;
-  // An image whose size outlived its pixels would have them drawn into after they are gone.
-  layout_.Width = layout_.Height = 0;
-  info_.Header.biSizeImage = 0;
 }
 
 int TDIBSharedImage::ColorCount() const {
@@ -140,23 +137,27 @@ int TDIBSharedImage::HeaderSize() const {
   return sizeof info_.Header + (layout_.BitCount == 16 ? kMaskCount * sizeof(DWORD) : 0);
 }
 
-void TDIBSharedImage::CopyToDC(HDC dc, int x, int y, const TRect& source,
+void TDIBSharedImage::BlitToDC(HDC dc, int x, int y, const TRect& source,
                                DWORD rasterOperation) const {
-  const int width = source.Width();
-  const int height = source.Height();
-  if (!MemoryOnly()) {
-    const TPoint from = LogicalPoint(DC(), source.TopLeft());
-    BitBlt(dc, x, y, width, height, DC(), from.X, from.Y, rasterOperation);
-    return;
-  }
-  // Drivers disagree on which end the rows of a top-down image are counted from, so they get an
-  // image of just the rows wanted.
-  Info band = info_;
-  band.Header.biHeight = -height;
-  band.Header.biSizeImage = 0;
-  StretchDIBits(dc, x, y, width, height, source.Left, 0, width, height,
-                bits_ + source.Top * Stride(), reinterpret_cast<const BITMAPINFO*>(&band),
-                DIB_RGB_COLORS, rasterOperation);
+  const TPoint from = LogicalPoint(DC(), source.TopLeft());
+  BitBlt(dc, x, y, source.Width(), source.Height(), DC(), from.X, from.Y, rasterOperation);
+}
+
+// The system counts the source's rows from the bottom of the whole image, whichever way it runs.
+void TDIBSharedImage::CopyToDC(HDC dc, int x, int y, const TRect& source) const {
+  if (!MemoryOnly()) return BlitToDC(dc, x, y, source, SRCCOPY);
+  SetDIBitsToDevice(dc, x, y, source.Width(), source.Height(), source.Left,
+                    layout_.Height - source.Bottom, 0, layout_.Height, bits_, BitmapInfo(),
+                    DIB_RGB_COLORS);
+}
+
+void TDIBSharedImage::DrawToDC(HDC dc, const TRect& rect, DWORD rasterOperation) const {
+  const int width = rect.Width();
+  const int height = rect.Height();
+  if (!MemoryOnly())
+    return BlitToDC(dc, rect.Left, rect.Top, {0, 0, width, height}, rasterOperation);
+  StretchDIBits(dc, rect.Left, rect.Top, width, height, 0, layout_.Height - height, width, height,
+                bits_, BitmapInfo(), DIB_RGB_COLORS, rasterOperation);
 }
 
 HPALETTE TDIBSharedImage::GetPaletteHandle() {

@@ -69,13 +69,16 @@ class TDIBSharedImage {
   int HeaderSize() const;
   int BitmapInfoSize() const { return HeaderSize() + ColorCount() * sizeof(RGBQUAD); }
 
-  // Unscaled. `source` lies inside the image, which is not compressed.
-  void CopyToDC(HDC dc, int x, int y, const TRect& source, DWORD rasterOperation) const;
+  // Unscaled, from an image that is not compressed: `source` to (x, y).
+  void CopyToDC(HDC dc, int x, int y, const TRect& source) const;
+  // Unscaled, from an image that is not compressed: its top-left part of `rect`'s size into `rect`.
+  void DrawToDC(HDC dc, const TRect& rect, DWORD rasterOperation) const;
 
   HPALETTE GetPaletteHandle();  // lent; none above 8 bits per pixel
   void SetColorTable(const TColorTable& colors);
 
  private:
+  void BlitToDC(HDC dc, int x, int y, const TRect& source, DWORD rasterOperation) const;
   struct Info {
     BITMAPINFOHEADER Header;
     TColorTable MasksOrColors;

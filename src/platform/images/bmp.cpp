@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint32_t kCoreHeaderBytes = 12;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
+constexpr std::size_t kMaskCount = 3;
 
 enum class Compression : std::uint32_t { None, Rle8, Rle4, BitFields };
 
@@ -51,7 +52,7 @@ bool MethodSuitsDepth(const Header& header) {
     case Compression::None: return true;
     case Compression::Rle8: return header.BitCount == 8;
     case Compression::Rle4: return header.BitCount == 4;
-    case Compression::BitFields: return header.BitCount >= 16;
+    case Compression::BitFields: return true;
   }
   return false;
 }
@@ -73,6 +74,8 @@ ChannelMasks ReadMasks(ByteReader& reader, int bitCount) {
 std::vector<TPixelColor> ReadPalette(ByteReader& reader, const Header& header) {
   const std::size_t implied = header.BitCount <= 8 ? 1u << header.BitCount : 0;
   const std::size_t count = header.ColorsUsed ? header.ColorsUsed : implied;
+  // All listed entries are consumed: entries beyond 256 would otherwise be read as the first
+  // pixels.
   ByteReader entries(reader.Take(count * header.BytesPerColor));
   std::vector<TPixelColor> palette(std::min<std::size_t>(count, 256));
   for (TPixelColor& color : palette) color.Bits = entries.LittleEndian(header.BytesPerColor);
@@ -80,7 +83,8 @@ std::vector<TPixelColor> ReadPalette(ByteReader& reader, const Header& header) {
 }
 
 // Runs can skip pixels, so a few bytes may honestly stand for a modest image. Beyond that, believe
-// only what the longest runs could fill.
+// only what the longest runs could fill: else a few bytes of file would expand to up to 2 GB. A
+// block of under 2 bytes is refused too: its image would read as empty although it has a size.
 void CheckRleSize(const Image& image, std::size_t dataBytes) {
   constexpr std::size_t kModestPixels = 1 << 20;
   constexpr std::size_t kPixelsPerPair = 255;
@@ -118,42 +122,77 @@ Image WithPlainMasks(const Image& image) {
   return plain;
 }
 
+// The header, masks and colours, up to where the pixels would follow at once.
+struct Prelude {
+  Header Info;
+  Image Shape;
+  bool Compressed = false;
+  std::size_t Gap = 0;  // bytes to skip before the pixels
+};
+
 // `pixelsAt` is the file header's claim. Writers get it wrong, so it counts only where it leaves a
 // gap after the colours and all the pixels still fit.
-DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
-  const Header header = ReadHeader(reader);
+Prelude ReadPrelude(ByteReader& reader, std::size_t pixelsAt) {
+  Prelude prelude{ReadHeader(reader)};
+  const Header& header = prelude.Info;
   // Refused: runs of another depth would be expanded into pixels of the wrong size.
   if (!MethodSuitsDepth(header)) throw InvalidImage("unknown compression");
-  Image image = Image::Shaped(header.Width, std::abs(header.Height), header.BitCount);
-  if (header.Method == Compression::BitFields) image.Masks = ReadMasks(reader, header.BitCount);
+  Image& image = prelude.Shape;
+  image = Image::Shaped(header.Width, std::abs(header.Height), header.BitCount);
+  if (header.Method == Compression::BitFields && header.BitCount < 16) {
+    reader.Skip(kMaskCount * 4);  // the pixels are indices: their masks change nothing
+  } else if (header.Method == Compression::BitFields) {
+    image.Masks = ReadMasks(reader, header.BitCount);
+  }
   image.Palette = ReadPalette(reader, header);
 
-  const bool compressed = header.Method == Compression::Rle8 || header.Method == Compression::Rle4;
-  const std::size_t dataBytes = compressed ? header.CompressedBytes : image.ByteCount();
+  prelude.Compressed = header.Method == Compression::Rle8 || header.Method == Compression::Rle4;
+  const std::size_t dataBytes = prelude.Compressed ? header.CompressedBytes : image.ByteCount();
   const std::size_t gap = pixelsAt - std::min(pixelsAt, reader.Position());
   // Followed over a gap: read straight on, the gap's bytes would come out as the first pixels.
-  if (gap + dataBytes <= reader.Remaining()) reader.Skip(gap);
+  if (gap + dataBytes <= reader.Remaining()) prelude.Gap = gap;
+  return prelude;
+}
+
+DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
+  Prelude prelude = ReadPrelude(reader, pixelsAt);
+  reader.Skip(prelude.Gap);
+  Image& image = prelude.Shape;
+  const bool compressed = prelude.Compressed;
+  const std::size_t dataBytes = compressed ? prelude.Info.CompressedBytes : image.ByteCount();
 
   if (compressed) {
     const ByteView runs = reader.Take(dataBytes);
     CheckRleSize(image, runs.size());
     image.Pixels.assign(runs.begin(), runs.end());
   } else {
-    reader.ReadRows(image, image.Stride(), header.Height < 0);
+    reader.ReadRows(image, image.Stride(), prelude.Info.Height < 0);
     // Unpacked to 32 bits: a bitmap keeps only each channel's width, and would misplace such masks.
     if (!HasPlainMasks(image)) image = WithPlainMasks(image);
   }
   return {std::move(image), compressed, reader.Position()};
 }
 
+// Leaves the reader just after the file header and answers the pixel offset it claims.
+std::size_t ReadFileHeader(ByteReader& reader) {
+  if (reader.LittleEndian(2) != kBmpSignature) throw InvalidImage("not a BMP file");
+  reader.Skip(8);  // file size and reserved words
+  return reader.LittleEndian(4);
+}
+
 }  // namespace
 
 DecodedBmp DecodeBmp(ByteView file) {
   ByteReader reader(file);
-  if (reader.LittleEndian(2) != kBmpSignature) throw InvalidImage("not a BMP file");
-  reader.Skip(8);  // file size and reserved words
-  const std::size_t pixelsAt = reader.LittleEndian(4);
+  const std::size_t pixelsAt = ReadFileHeader(reader);
   return Decode(reader, pixelsAt);
+}
+
+BmpGap FindPixelGap(ByteView file) {
+  ByteReader reader(file);
+  const std::size_t pixelsAt = ReadFileHeader(reader);
+  const Prelude prelude = ReadPrelude(reader, pixelsAt);
+  return {reader.Position(), prelude.Gap};
 }
 
 DecodedBmp DecodeDib(ByteView data) {

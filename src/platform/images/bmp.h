@@ -16,4 +16,12 @@ struct DecodedBmp : Image {
 DecodedBmp DecodeBmp(ByteView file);
 DecodedBmp DecodeDib(ByteView data);  // without the file header, as on the clipboard
 
+// Where the colours of a BMP file end, counted from its start, and how many bytes of no meaning
+// stand between them and the pixels, by the file header's pixel offset as DecodeBmp follows it.
+struct BmpGap {
+  std::size_t At = 0;
+  std::size_t Size = 0;
+};
+BmpGap FindPixelGap(ByteView file);
+
 }  // namespace tidewell

@@ -41,9 +41,10 @@ inline Pixels PixelsOf(const TDIB& bitmap) {
   return pixels;
 }
 
-// The same for any depth, without alpha.
+// The same for any depth, without alpha. Read through a DIB section, whose device context
+// converts palette and 16-bit pixels.
 inline Pixels ColorsOf(const TDIB& bitmap) {
-  TDIB copy(bitmap.GetWidth(), bitmap.GetHeight(), 24, Storage::MemoryOnly);
+  TDIB copy(bitmap.GetWidth(), bitmap.GetHeight(), 24, Storage::Section);
   bitmap.CopyRectTo(copy, 0, 0, bitmap.ImageRect());
   return PixelsOf(copy);
 }

@@ -35,11 +35,17 @@ TEST(DibBlit, APaletteSourceGoesThroughTheSystemToASectionPastItsClip) {
     source.CopyRectTo(*dest, 0, 0, source.GetBounds());
     EXPECT_EQ(ColorsOf(*dest), (Pixels{9, 0x112233, 0x445566})) << bitCount;
   }
-  // Without a device context the colours are converted here, inside the clip.
-  const auto memoryOnly = PlainBitmap(3, 1, 9, 32);
-  memoryOnly->SetClip({0, 0, 2, 1});
-  source.CopyRectTo(*memoryOnly, 1, 0, source.GetBounds());
-  EXPECT_EQ(ColorsOf(*memoryOnly), (Pixels{9, 0x112233, 9}));
+  // Into another depth below 24 bits the colours are converted here, inside the clip.
+  TDIB packed(2, 1, 4, Storage::MemoryOnly);
+  packed.SetColorTable({TPixelColor{0x112233}, TPixelColor{0x445566}});
+  packed.GetPixelAddr(0, 0)[0] = 0x01;  // indices 0 and 1
+  TDIB indexed(3, 1, 8, Storage::MemoryOnly);
+  indexed.SetColorTable({TPixelColor{0x445566}, TPixelColor{0x112233}});
+  std::fill_n(indexed.GetRow(0), 3, 9);
+  indexed.SetClip({0, 0, 2, 1});
+  packed.CopyRectTo(indexed, 1, 0, packed.GetBounds());
+  EXPECT_EQ(std::vector<int>(indexed.GetRow(0), indexed.GetRow(0) + 3),
+            (std::vector<int>{9, 1, 9}));
 }
 
 TEST(DibBlit, BlendingOnTheSystemsSideShowsInEveryBitmapThatSharesTheDestination) {
@@ -57,6 +63,19 @@ TEST(DibBlit, BlendingOnTheSystemsSideShowsInEveryBitmapThatSharesTheDestination
     }
     EXPECT_EQ(sharer.Image(), shown->Image());
     EXPECT_EQ(ColorsOf(*shown), Pixels{asStrip ? 0x40u : 0x3200C8u}) << asStrip;
+  }
+}
+
+TEST(DibBlit, AlphaBlendToADeviceContextTakesTheSourceAsGiven) {
+  const auto source = BitmapOf(2, {0xFF102030, 0xFF405060});
+  // A source that reaches beyond the image is refused by the system as a whole.
+  const std::pair<TRect, Pixels> cases[] = {
+      {{1, 0, 2, 1}, {0x405060, 0xFA}}, {{1, 0, 3, 1}, {0xFA, 0xFA}}, {{1, 0, 1, 1}, {0xFA, 0xFA}}};
+  for (const auto& [rect, expected] : cases) {
+    const auto dest = PlainBitmap(2, 1, 0xFA, 24, Storage::Section);
+    source->AlphaBlendToDC(dest->GetDC(), 0, 0, rect, 255);
+    GdiFlush();
+    EXPECT_EQ(ColorsOf(*dest), expected) << rect.Right;
   }
 }
 

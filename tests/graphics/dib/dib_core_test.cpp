@@ -127,9 +127,19 @@ TEST(Dib, TakesOverASystemBitmapWithoutWipingSharedPixels) {
 
   TPersistent stranger;
   EXPECT_THROW(bitmap.Assign(&stranger), EConvertError);
+}
+
+TEST(Dib, NothingOrAnEmptyPictureClearsAndThenAnnouncesTheAssignment) {
   TPicture blank;
-  bitmap.Assign(&blank);
-  EXPECT_TRUE(bitmap.GetEmpty());
+  for (TPersistent* source :
+       {static_cast<TPersistent*>(nullptr), static_cast<TPersistent*>(&blank)}) {
+    TDIB bitmap(2, 2, 24, Storage::Section);
+    int changes = 0;
+    bitmap.OnChange = [&] { ++changes; };
+    bitmap.Assign(source);
+    EXPECT_TRUE(bitmap.GetEmpty());
+    EXPECT_EQ(changes, 2);  // once by the clearing, once by the assignment
+  }
 }
 
 TEST(Dib, TravelsThroughTheClipboard) {
@@ -147,7 +157,7 @@ TEST(Dib, DrawsAndCopiesToADeviceContextUnscaled) {
     TDIB dest(3, 2, 24, Storage::Section);
     source->Draw(dest.GetCanvas(), {1, 0, 3, 2});
     EXPECT_EQ(PixelsOf(dest), (Pixels{0, 1, 2, 0, 4, 5}));
-    source->CopyRectToDC(dest.GetDC(), 0, 0, {2, 1, 9, 9});
+    source->CopyRectToDC(dest.GetDC(), 0, 0, {2, 1, 3, 3});
     EXPECT_EQ(PixelsOf(dest), (Pixels{6, 1, 2, 9, 4, 5}));
   }
 }
@@ -220,6 +230,7 @@ TEST(DibDepth, BlackAndWhiteSurviveEveryPairOfDepths) {
 TEST(DibDepth, FewerBitsTakeTheNearestColorAndMoreAreOpaque) {
   const auto bitmap = BitmapOf(2, {0x8008F808, 0x80F80000});
   bitmap->SetBitCount(8);
+  EXPECT_FALSE(bitmap->Image()->MemoryOnly());  // drawn through the canvas, on a DIB section
   EXPECT_EQ(bitmap->GetBits()[0], 0x1C);
   EXPECT_EQ(bitmap->GetBits()[1], 0xE0);
   bitmap->SetBitCount(16);

@@ -115,7 +115,7 @@ TEST(DibFiles, BitmapsCanFollowOneAnotherInAStream) {
   }
 }
 
-TEST(DibFiles, AFailedLoadKeepsTheOldImage) {
+TEST(DibFiles, AFailedLoadKeepsTheOldImageExceptForATgaFileWhichEmptiesTheBitmapFirst) {
   TDIB bitmap;
   bitmap.LoadFromFile(Fixture("bmp/rgb24.bmp"));
   const auto image = bitmap.Image();
@@ -123,10 +123,91 @@ TEST(DibFiles, AFailedLoadKeepsTheOldImage) {
   TMemoryStream garbage(Bytes{'B', 'M', 1, 2, 3});
   EXPECT_THROW(bitmap.LoadFromStream(garbage), EInvalidGraphic);
   EXPECT_THROW(bitmap.LoadFromFile(Fixture("bmp/header124.bmp")), EInvalidGraphic);
-  EXPECT_THROW(bitmap.LoadFromFile(Fixture("tga/rle.tga")), EInvalidGraphic);
   EXPECT_THROW(bitmap.LoadPNGFromFile(Fixture("bmp/rgb24.bmp")), EInvalidGraphic);
-  EXPECT_THROW(bitmap.LoadFromFile(Fixture("missing.tga")), EInOutError);
   EXPECT_EQ(bitmap.Image(), image);
+
+  const struct {
+    const char* Name;
+    bool Invalid;  // else a failed read
+  } tgaCases[] = {{"tga/rle.tga", true}, {"missing.tga", false}};
+  for (const auto& [name, invalid] : tgaCases) {
+    TDIB loaded;
+    loaded.Assign(&bitmap);
+    if (invalid) {
+      EXPECT_THROW(loaded.LoadFromFile(Fixture(name)), EInvalidGraphic);
+    } else {
+      EXPECT_THROW(loaded.LoadFromFile(Fixture(name)), EInOutError);
+    }
+    EXPECT_TRUE(loaded.GetEmpty()) << name;
+  }
+}
+
+TEST(DibFiles, ATgaFileComesInMemoryWithABlackColorTable) {
+  // 2 x 1 pixels of 8 bits, indices 1 and 2.
+  const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0, 1, 2};
+  TFileStream(L"indexed.tga", TFileStream::Mode::Create).Write(tga.data(), tga.size());
+  TDIB bitmap(1, 1, 8, Storage::Section);
+  bitmap.SetColorTable({TPixelColor{0x102030}, TPixelColor{0x405060}, TPixelColor{0x708090}});
+  int changes = 0;
+  bitmap.OnChange = [&] { ++changes; };
+  bitmap.LoadFromFile(L"indexed.tga");
+  DeleteFileW(L"indexed.tga");
+  ASSERT_EQ(bitmap.BitCount(), 8);
+  EXPECT_TRUE(bitmap.Image()->MemoryOnly());
+  EXPECT_EQ(bitmap.GetRow(0)[1], 2);
+  EXPECT_EQ(bitmap.ColorTable()[1].Bits, 0u);
+  EXPECT_EQ(bitmap.ColorTable()[2].Bits, 0u);
+  EXPECT_EQ(changes, 2);  // once emptied, once loaded
+}
+
+TEST(DibFiles, OnlyAPngWithoutEightBitAlphaIsAnnounced) {
+  const std::pair<const char*, int> cases[] = {
+      {"png/rgba8.png", 0}, {"png/rgb8_144dpi.png", 1}, {"png/rgba16_interlaced.png", 1}};
+  for (const auto& [name, expected] : cases) {
+    TDIB bitmap;
+    int changes = 0;
+    bitmap.OnChange = [&] { ++changes; };
+    bitmap.LoadFromFile(Fixture(name));
+    EXPECT_FALSE(bitmap.GetEmpty()) << name;
+    EXPECT_EQ(changes, expected) << name;
+  }
+}
+
+TEST(DibFiles, StreamsAndFilesReachReadDIBDataWithoutTheGapBeforeThePixels) {
+  struct Watched : TDIB {
+    void ReadDIBData(TStream& stream) override {
+      const std::size_t at = stream.Position();
+      Handed.push_back(stream.ReadToEnd());
+      stream.SetPosition(at);
+      TDIB::ReadDIBData(stream);
+    }
+    std::vector<Bytes> Handed;
+  };
+  // 1 x 1 pixel of 24 bits, whose pixels the file header places 4 bytes after the info header.
+  const Bytes header = {40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
+                        4,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0};
+  const Bytes pixels = {1, 2, 3, 0};
+  Bytes file = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 58, 0, 0, 0};
+  file.insert(file.end(), header.begin(), header.end());
+  file.insert(file.end(), {0xEE, 0xEE, 0xEE, 0xEE});
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  TMemoryStream stream(file);
+  stream.SetPosition(file.size());
+  TDIB(5, 1, 24, Storage::MemoryOnly).SaveToStream(stream);  // what follows in the stream
+  stream.SetPosition(0);
+
+  Watched bitmap;
+  bitmap.LoadFromStream(stream);
+  EXPECT_EQ(bitmap.GetPixelAddr(0, 0)[0], 1);
+  ASSERT_EQ(bitmap.Handed.size(), 1u);
+  Bytes expected = header;
+  expected.insert(expected.end(), pixels.begin(), pixels.end());
+  EXPECT_EQ(Bytes(bitmap.Handed[0].begin(), bitmap.Handed[0].begin() + 44), expected);
+  bitmap.LoadFromStream(stream);
+  EXPECT_EQ(bitmap.GetWidth(), 5);  // the stream was left just after the first bitmap
+
+  bitmap.LoadFromFile(Fixture("bmp/rgb24.bmp"));
+  EXPECT_EQ(bitmap.Handed.size(), 3u);
 }
 
 TEST(DibFiles, ATgaOfNoWidthOrHeightLeavesTheBitmapEmpty) {
@@ -146,12 +227,6 @@ TEST(DibFiles, DataThatEndsTooSoonIsAReadErrorButAShortFileHeaderIsInvalid) {
   bitmap.LoadFromFile(Fixture("bmp/rgb24.bmp"));
   const auto image = bitmap.Image();
 
-  // 2 × 1 pixels of 24 bits, with one byte of the second pixel missing.
-  const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0, 1, 2, 3, 4, 5};
-  TFileStream(L"cut_off.tga", TFileStream::Mode::Create).Write(tga.data(), tga.size());
-  EXPECT_THROW(bitmap.LoadFromFile(L"cut_off.tga"), EInOutError);
-  DeleteFileW(L"cut_off.tga");
-
   TMemoryStream full;
   TDIB(2, 2, 24, Storage::MemoryOnly).SaveToStream(full);
   TMemoryStream withoutLastRow(full.Bytes().first(full.Size() - 8));
@@ -160,10 +235,27 @@ TEST(DibFiles, DataThatEndsTooSoonIsAReadErrorButAShortFileHeaderIsInvalid) {
   EXPECT_THROW(bitmap.LoadFromStream(shortFileHeader), EInvalidGraphic);
   EXPECT_EQ(bitmap.Image(), image);
 
-  // A file header with nothing after it is read as an empty bitmap.
-  TMemoryStream fileHeaderAlone(full.Bytes().first(14));
-  bitmap.LoadFromStream(fileHeaderAlone);
-  EXPECT_TRUE(bitmap.GetEmpty());
+  // 2 × 1 pixels of 24 bits, with one byte of the second pixel missing.
+  const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0, 1, 2, 3, 4, 5};
+  TFileStream(L"cut_off.tga", TFileStream::Mode::Create).Write(tga.data(), tga.size());
+  EXPECT_THROW(bitmap.LoadFromFile(L"cut_off.tga"), EInOutError);
+  DeleteFileW(L"cut_off.tga");
+}
+
+TEST(DibFiles, DataOfNoBytesGivesANewEmptyImageOfTheSameKind) {
+  TMemoryStream full;
+  TDIB(2, 2, 24, Storage::MemoryOnly).SaveToStream(full);
+  for (const Storage storage : {Storage::Section, Storage::MemoryOnly}) {
+    TDIB bitmap(2, 2, 24, storage);
+    int changes = 0;
+    bitmap.OnChange = [&] { ++changes; };
+    TMemoryStream fileHeaderAlone(full.Bytes().first(14));
+    bitmap.LoadFromStream(fileHeaderAlone);
+    EXPECT_TRUE(bitmap.GetEmpty());
+    EXPECT_NE(bitmap.Image(), EmptyDIBImage());
+    EXPECT_EQ(bitmap.Image()->Kind(), storage);
+    EXPECT_EQ(changes, 1);
+  }
 }
 
 }  // namespace

@@ -58,12 +58,14 @@ TEST(BitmapRenderer, FollowsOriginClipAndPixels) {
 TEST(BitmapRenderer, TransformsAboutAPointOfTheMovedOrigin) {
   Cleared turned(40);
   turned.OffsetOrigin(5, 7);
+  turned.GetRenderer();  // both transform a renderer that is already there
   turned.RotateRendererAround(0, 20, std::numbers::pi_v<float> / 2, 0, -20);
   FillWhite(turned, {1, 2, 4, 10});
   EXPECT_EQ(InkedRect(turned), (TRect{10, 1, 18, 4}.Offset(5, 7)));
 
   Cleared scaled(40);
   scaled.OffsetOrigin(5, 7);
+  scaled.GetRenderer();
   scaled.ScaleRendererAround(10, 10, 2, 3, 1, 0);
   FillWhite(scaled, {9, 9, 11, 11});
   EXPECT_EQ(InkedRect(scaled), (TRect{9, 7, 13, 13}.Offset(5, 7)));
@@ -118,16 +120,23 @@ TEST(BitmapRenderer, FillsGradientTables) {
   EXPECT_EQ(repeated, 179);
 }
 
+// The path as text; curves with or without their control points.
+struct PathRecorder : TVectorRenderer {
+  explicit PathRecorder(bool controls = false) : Controls(controls) { Log.precision(10); }
+  void MoveTo(double x, double y) override { Log << 'M' << x << ',' << y; }
+  void LineTo(double x, double y) override { Log << 'L' << x << ',' << y; }
+  void CubicTo(double x1, double y1, double x2, double y2, double x, double y) override {
+    Log << 'C';
+    if (Controls) Log << x1 << ',' << y1 << ' ' << x2 << ',' << y2 << ' ';
+    Log << x << ',' << y;
+  }
+  void ClosePath() override { Log << 'Z'; }
+  bool Controls;
+  std::ostringstream Log;
+};
+
 TEST(RoundRectPath, SendsNoEmptyPieces) {
-  struct Recorder : TVectorRenderer {
-    void MoveTo(double x, double y) override { Log << 'M' << x << ',' << y; }
-    void LineTo(double x, double y) override { Log << 'L' << x << ',' << y; }
-    void CubicTo(double, double, double, double, double x, double y) override {
-      Log << 'C' << x << ',' << y;
-    }
-    void ClosePath() override { Log << 'Z'; }
-    std::ostringstream Log;
-  };
+  using Recorder = PathRecorder;
   const auto trace = [](const TCornerShape& corner) {
     Recorder recorder;
     TraceRoundRect(recorder, {{0, 0, 30, 10}, {corner, corner, corner, corner}});
@@ -137,6 +146,17 @@ TEST(RoundRectPath, SendsNoEmptyPieces) {
   EXPECT_EQ(trace({5, 5, CornerKind::Round}), "M0,5C5,0L25,0C30,5C25,10L5,10C0,5Z");
   EXPECT_EQ(trace({4, 4, CornerKind::SoftCut, 0.5f}),
             "M0,4C1,1C4,0L26,0C29,1C30,4L30,6C29,9C26,10L4,10C1,9C0,6Z");
+}
+
+TEST(RoundRectPath, TheLastCornerEndsOnTheStartWithItsControlPointsMovedAlong) {
+  // The bottom-left corner's vertical end, 12 - RadiusY, lies 2^-18 below the start point (0, 4):
+  // it becomes 4, and with it the control points 4 + 4 x 0.5 and the midpoint (6 + 12) / 2.
+  PathRecorder recorder(true);
+  TRoundRectPathShape shape{{0, 0, 30, 12}};
+  shape.Corners[kTopLeft] = {0, 4};
+  shape.Corners[kBottomLeft] = {4, 8 - 1.0f / (1 << 18), CornerKind::ArrowOutH, 1};
+  TraceRoundRect(recorder, shape);
+  EXPECT_EQ(recorder.Log.str(), "M0,4L0,0L30,0L30,12L4,12C0,12 0,12 0,9C0,6 0,6 0,4Z");
 }
 
 }  // namespace

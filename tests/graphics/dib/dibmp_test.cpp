@@ -142,17 +142,20 @@ TEST_F(ScratchPool, ReusesWhatIsLargeEnoughAndReallocatesWhatIsNot) {
     EXPECT_NE(GetScratchDIB(1, 1).get(), first);
   }
   EXPECT_EQ(first->GetClipRect(), (TRect{INT_MAX, 0, 1, 50}));  // free by its left edge alone
-  const ScratchDIB wider = GetScratchDIB(200, 10);
-  EXPECT_EQ(wider.get(), first);
-  EXPECT_EQ(wider->GetBounds(), (TRect{0, 0, 200, 10}));
-  ClearScratchDIBs();  // must spare what is on loan
-  wider->GetCanvas().SetPixel(199, 9, clWhite);
-  EXPECT_EQ(ColorsOf(*wider).back(), 0xFFFFFFu);
+  {
+    const ScratchDIB wider = GetScratchDIB(200, 10);
+    EXPECT_EQ(wider.get(), first);
+    EXPECT_EQ(wider->GetBounds(), (TRect{0, 0, 200, 10}));
+    wider->GetCanvas().SetPixel(199, 9, clWhite);
+    EXPECT_EQ(ColorsOf(*wider).back(), 0xFFFFFFu);
+  }
+  ClearScratchDIBs();  // every bitmap goes, so the next one is made at the size asked for
+  EXPECT_EQ(GetScratchDIB(5, 5)->GetBounds(), (TRect{0, 0, 5, 5}));
 }
 
 TEST_F(ScratchPool, MemoryGoesBackOnReleaseAndNeverStandsInForASection) {
   const TDIB* memory = GetScratchDIB(8, 8, Storage::MemoryOnly).get();
-  EXPECT_TRUE(memory->GetEmpty());
+  EXPECT_EQ(memory->Image()->Bits(), nullptr);
   EXPECT_NE(GetScratchDIB(8, 8)->GetDC(), nullptr);
   const ScratchDIB again = GetScratchDIB(2, 1, Storage::MemoryOnly);
   EXPECT_EQ(again.get(), memory);

@@ -275,6 +275,7 @@ TEST(Bmp, RefusesHeadersThatLie) {
       {"overflowing size", Dib({0x10000, 0x10000, 32}, {0})},
       {"size beyond the data", Dib({20000, 20000, 32}, {0})},
       {"size beyond the runs", Dib({20000, 20000, 8, 1, 4, 1}, {0, 0x0100})},
+      {"no runs", Dib({4, 4, 8, 1, 0, 1}, {0})},
       {"runs beyond the data", Dib({1, 1, 8, 1, 0x7FFFFFFF, 1}, {0, 0x0100})},
       {"bit count", Dib({.BitCount = 7}, {0})},
       {"compression", Dib({.Compression = 4}, {0})},
@@ -296,6 +297,19 @@ TEST(Bmp, KeepsPlainMasksAndUnpacksOthers) {
 
   const Image odd = DecodeDib(Dib({1, 1, 32, 3}, {0xFF000000, 0x000000F0, 0x00FF0000, 0x12560030}));
   EXPECT_EQ(PixelAt(odd, 0, 0).Bits, 0xFF123356u);
+}
+
+TEST(Bmp, ReadsPastMasksOfIndexedPixelsWithoutLookingAtThem) {
+  // Two colours, then one row whose first pixel is index 1 at each depth.
+  const std::pair<std::uint32_t, std::uint32_t> cases[] = {{1, 0x80}, {4, 0x10}, {8, 0x01}};
+  for (const auto& [bitCount, row] : cases) {
+    const Image plain = DecodeDib(Dib({1, 1, bitCount, 0, 0, 2}, {0x111111, 0x222222, row}));
+    const Image masked = DecodeDib(
+        Dib({1, 1, bitCount, 3, 0, 2}, {0xDEADBEEF, 0, 0xFFFFFFFF, 0x111111, 0x222222, row}));
+    EXPECT_EQ(PixelAt(masked, 0, 0).Bits, 0xFF222222u) << bitCount;
+    EXPECT_EQ(masked.Masks, ChannelMasks{}) << bitCount;
+    EXPECT_EQ(masked.Pixels, plain.Pixels) << bitCount;
+  }
 }
 
 TEST(Bmp, FollowsThePixelOffsetOnlyOverAGap) {
