@@ -242,6 +242,35 @@ TEST(VectorFrames, CanFollowThePathThatTheRendererHolds) {
   EXPECT_EQ(sheet.Level(40, 15), kGround.Green());
 }
 
+// The halves of a two-colour pad are far thinner than the pad, and a corner radius below zero
+// would turn their corners inward into loops that reach out beyond the frame.
+TEST(VectorFrames, AThinTwoColourPadStaysInsideItsFrame) {
+  TDispMetrics doubled;
+  doubled.SetUniformPPI(2 * kDesignPPI);
+  const std::pair<const TDispMetrics*, float> cases[] = {
+      {&DefaultDispMetrics, 5}, {&DefaultDispMetrics, 6},
+      {&DefaultDispMetrics, 7}, {&doubled, 8},
+      {&doubled, 10},           {&doubled, 12}};
+  for (const auto& [metrics, height] : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << metrics->Scale << ", height " << height);
+    const ScopedValue lines(MainDispMetrics, *metrics);
+    Sheet sheet;
+    TBtnFrameParams params = Frame(FS_Pad2Color, bsSingle);
+    params.Rect = {10, 10, 36, 10 + height};
+    params.Corners = AllCorners(BC_Pad_Light);
+    params.Metrics = metrics;
+    const TRect frame = RoundedRect(params.Rect);
+    DrawBtnFrame(params, sheet);
+    int outside = 0;
+    for (int y = 0; y < sheet.GetHeight(); ++y) {
+      for (int x = 0; x < sheet.GetWidth(); ++x) {
+        outside += !RectContainsPoint(frame, {x, y}) && sheet.Level(x, y) != kGround.Green();
+      }
+    }
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST(PixelFrames, MatchTheirPictures) {
   const std::map<int, char> letters{{0xA0, '.'}, {0, '#'},   {128, 'c'}, {88, 'D'},  {168, 'L'},
                                     {198, '*'},  {194, '*'}, {116, 'd'}, {138, 'l'}, {150, '+'},
