@@ -43,7 +43,7 @@ void TQuickGraphicControl::WndProc(TMessage& message) {
     case CM_CURSORCHANGED:
       if (const TControl* captor = GetCaptureControl();
           captor ? captor == this : HoverControl() == this) {
-        ::SetCursor(Screen().CursorHandle(Cursor()));
+        ::SetCursor(Screen().Cursors[Cursor()]);
       }
       return;
   }

@@ -58,13 +58,13 @@ OwnedRegistryKey OpenRegistryKey(HKEY root, const wchar_t* path, REGSAM view) {
   return OwnedRegistryKey(key);
 }
 
-std::wstring TQuickRegIniFile::ReadString(const wchar_t* section, const wchar_t* name,
-                                          const std::wstring& fallback) const {
+std::wstring TRegIniFile::ReadString(const wchar_t* section, const wchar_t* name,
+                                     const std::wstring& fallback) const {
   const OwnedRegistryKey key = OpenRegistryKey(root_, section, view_);
   return key ? QueryText(key.get(), name).value_or(fallback) : fallback;
 }
 
-int TQuickRegIniFile::ReadInteger(const wchar_t* section, const wchar_t* name, int fallback) const {
+int TRegIniFile::ReadInteger(const wchar_t* section, const wchar_t* name, int fallback) const {
   const OwnedRegistryKey key = OpenRegistryKey(root_, section, view_);
   if (!key) return fallback;
   if (const auto text = QueryText(key.get(), name)) {

@@ -14,10 +14,9 @@ OwnedRegistryKey OpenRegistryKey(HKEY root, const wchar_t* path, REGSAM view = 0
 // Reads settings from the registry as from an INI file: a section is the full path of a key. A
 // value that is missing, or of a type that does not fit, gives the fallback. Nothing is ever
 // written.
-class TQuickRegIniFile {
+class TRegIniFile {
  public:
-  explicit TQuickRegIniFile(HKEY root = HKEY_CURRENT_USER, REGSAM view = 0)
-      : root_(root), view_(view) {}
+  explicit TRegIniFile(HKEY root = HKEY_CURRENT_USER, REGSAM view = 0) : root_(root), view_(view) {}
 
   std::wstring ReadString(const wchar_t* section, const wchar_t* name,
                           const std::wstring& fallback = {}) const;
@@ -28,6 +27,12 @@ class TQuickRegIniFile {
  private:
   HKEY root_;
   REGSAM view_;
+};
+
+// The reader of our shared settings. It adds nothing to its base.
+class TQuickRegIniFile : public TRegIniFile {
+ public:
+  using TRegIniFile::TRegIniFile;
 };
 
 }  // namespace tidewell

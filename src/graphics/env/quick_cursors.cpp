@@ -125,7 +125,7 @@ void CreateQuickCursors() {
   TQuickFont& font = CursorFont();
   const bool usable = HoldsCursors(font);
   const auto install = [&](TCursor cursor, wchar_t glyph) {
-    Screen().InstallCursor(cursor, usable ? CreateGlyphCursor(glyph, clWhite, &font) : nullptr);
+    Screen().Cursors.Set(cursor, usable ? CreateGlyphCursor(glyph, clWhite, &font) : nullptr);
   };
   for (const auto [cursor, glyph] : kCursorGlyphs) install(cursor, glyph);
   install(crDefault, InputDeviceType == InputDevice::Mouse ? kArrowGlyph : kRingGlyph);
@@ -133,7 +133,7 @@ void CreateQuickCursors() {
 
 void FreeQuickCursors() {
   SettingsEvents.OnCursorsChange = nullptr;
-  for (const CursorGlyph entry : kCursorGlyphs) Screen().InstallCursor(entry.Cursor, nullptr);
+  for (const CursorGlyph entry : kCursorGlyphs) Screen().Cursors.Clear(entry.Cursor);
   cursorFont.reset();
 }
 

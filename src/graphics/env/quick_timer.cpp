@@ -147,18 +147,12 @@ bool TQuickCustomTimer::Start() {
   const bool video = Mode == QT_Video && PerfCounterFrequency != 0 && GetAnimFramePeriod(0) > 0;
   if (video) callback = PostTimerTickVideo;
 
-  // A video tick re-times its timer through the handle, so a tick due at once could come before
-  // the handle is stored: such a timer waits until then.
-  constexpr DWORD kNotYet = 0xFFFFFFFE;
-  const DWORD due = video ? kNotYet : interval_;
   runningTimers.Add(this);
   HANDLE handle = nullptr;
-  if (CreateTimerQueueTimer(&handle, nullptr, callback, this, due, video ? 0 : interval_,
+  if (CreateTimerQueueTimer(&handle, nullptr, callback, this, interval_, interval_,
                             WT_EXECUTEINTIMERTHREAD)) {
     handle_.store(handle, std::memory_order_release);
-    if (!video || ChangeTimerQueueTimer(nullptr, handle, interval_, interval_)) return true;
-    Stop();
-    return false;
+    return true;
   }
   runningTimers.Remove(this);
   return false;
@@ -187,6 +181,8 @@ void TQuickCustomTimer::PostTimerTickVideo(void* timer, BOOLEAN) {
   auto& self = *static_cast<TQuickCustomTimer*>(timer);
   self.PostTickCoalesced();
   const int delay = NextVideoDelay(self.interval_);
+  // A first tick due at once may come before the handle is stored; the period carries the timer
+  // on to the next one.
   if (const HANDLE handle = self.handle_.load(std::memory_order_acquire)) {
     ChangeTimerQueueTimer(nullptr, handle, delay, delay);
   }

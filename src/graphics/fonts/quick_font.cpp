@@ -140,8 +140,6 @@ void TQuickFont::SetName(std::wstring_view name) {
 bool TQuickFont::IsParamsStored() const { return !FindFontPreset(name_); }
 
 void TQuickFont::SetFile(std::wstring_view fileName) {
-  // An empty name names no file: the font keeps drawing with the one it has.
-  if (fileName.empty()) return;
   SetParam(filePath_, ResolveFontFile(fileName));
 }
 
@@ -169,7 +167,7 @@ void TQuickFont::SetColor(TColor color) {
 }
 
 void TQuickFont::Changed() {
-  cacheFont_.reset();
+  stale_ = true;
   DoChange();
 }
 
@@ -177,14 +175,20 @@ void TQuickFont::DoChange() {
   if (OnChange) OnChange(*this);
 }
 
-TCacheFont* TQuickFont::AcquireCacheFont() const {
-  if (!cacheFont_) cacheFont_.reset(FontCache_AcquireFont(filePath_, params_));
+void TQuickFont::AcquireCacheFont() const {
+  cacheFont_.reset();
+  cacheFont_.reset(FontCache_AcquireFont(filePath_, params_));
+  stale_ = false;
+}
+
+TCacheFont* TQuickFont::CacheFont() const {
+  if (stale_) AcquireCacheFont();
   return cacheFont_.get();
 }
 
 TFontMetricsRecord TQuickFont::Metrics() const {
   TFontMetricsRecord metrics;
-  if (TCacheFont* font = AcquireCacheFont()) font->GetMetrics(&metrics);
+  if (TCacheFont* font = CacheFont()) font->GetMetrics(&metrics);
   return metrics;
 }
 
@@ -206,7 +210,7 @@ void TQuickFont::Render(TFontRenderRequest& request) const {
   request.XSpacing = XSpacing();
   request.YSpacing = YSpacing();
   request.MaxXSpacing = MaxXSpacing();
-  if (TCacheFont* font = AcquireCacheFont()) {
+  if (TCacheFont* font = CacheFont()) {
     font->Render(&request);
   } else if (request.Layout.HasAny(kTextWriteBack)) {
     request.Rect.Right = request.Rect.Left;

@@ -116,7 +116,7 @@ class TQuickFont {
   // Fills in the request's three spacings and has it drawn or measured. YOffset is the caller's.
   void Render(TFontRenderRequest& request) const;
 
-  // Drops the font object, then notifies.
+  // Marks the font object stale, to be fetched anew at the next use, then notifies.
   void Changed();
 
   std::function<void(TQuickFont&)> OnChange;
@@ -131,10 +131,15 @@ class TQuickFont {
   template <class Value>
   void SetParam(Value& param, Value value);
   void DoChange();
-  TCacheFont* AcquireCacheFont() const;
+  // Releases the font object and asks the library for a new one, whatever it answers.
+  void AcquireCacheFont() const;
+  // The font object, fetched anew first when it is stale.
+  TCacheFont* CacheFont() const;
   TFontMetricsRecord Metrics() const;
 
   mutable std::unique_ptr<TCacheFont, Releaser> cacheFont_;
+  // Set by every change that the font object must follow, cleared by fetching one.
+  mutable bool stale_ = false;
   std::wstring name_;
   std::wstring filePath_;
   TQuickFontParams params_;

@@ -10,6 +10,11 @@ namespace tidewell {
 
 void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
                   Flags<ArrowFlag> flags) {
+  DrawArrow(bitmap.GetRenderer(), arrow, color, flags);
+}
+
+void DrawArrow(TVectorRenderer& renderer, const TArrowShape& arrow, TRendererColor color,
+               Flags<ArrowFlag> flags) {
   // Fitted, the base of an arrow that points along an axis lies on the edge of a pixel.
   const int wholeLength = Round(arrow.Size + 1) / 2;
   const int wholeRowsBehind = (wholeLength - 1) / 2;
@@ -31,7 +36,6 @@ void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
                  arrow.Y + 0.5f + turn.Sin * side + turn.Cos * ahead};
   };
 
-  TVectorRenderer& renderer = bitmap.GetRenderer();
   const auto flank = [&](Point control, Point end) {
     renderer.CubicTo(control.X, control.Y, control.X, control.Y, end.X, end.Y);
   };
@@ -47,9 +51,14 @@ void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
     if (!flags.Has(ArrowFlag::KeepColor)) renderer.SetLineColor(color);
     return renderer.Render(RenderMode::Stroke);
   }
-  const Point hollow = at(0, arrow.Tip);
-  renderer.QuadraticTo(hollow.X, hollow.Y, start.X, start.Y);
+  if (arrow.Tip == 0) {
+    renderer.LineTo(start.X, start.Y);
+  } else {
+    const Point hollow = at(0, arrow.Tip);
+    renderer.QuadraticTo(hollow.X, hollow.Y, start.X, start.Y);
+  }
   renderer.ClosePath();
+  renderer.SetLineJoin(Join::LimitedMiter);
   if (!flags.Has(ArrowFlag::KeepColor)) renderer.SetFillColor(color);
   renderer.Render(RenderMode::Fill);
   // Round joins are what every other drawing expects to find.

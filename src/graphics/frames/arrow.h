@@ -8,6 +8,7 @@
 namespace tidewell {
 
 class TDIB;
+class TVectorRenderer;
 
 enum class ArrowFlag : std::uint8_t {
   Outline = 1,     // a stroked chevron, not a filled head
@@ -26,5 +27,8 @@ struct TArrowShape {
 
 void DrawArrowDIB(TDIB& bitmap, const TArrowShape& arrow, TRendererColor color,
                   Flags<ArrowFlag> flags = {});
+// The same on any renderer, which is left with round joins.
+void DrawArrow(TVectorRenderer& renderer, const TArrowShape& arrow, TRendererColor color,
+               Flags<ArrowFlag> flags = {});
 
 }  // namespace tidewell

@@ -34,8 +34,8 @@ TCornerShape CornerShape(TBtnCornerStyle style, const HalfSize& half, const TRec
   const auto circle = [](float radius, float factor = 1) {
     return TCornerShape{radius, radius, Round, factor};
   };
-  // Clamped at 0: on a frame too thin for the pad's margin, a negative radius would turn the corner
-  // inward.
+  // Not below 0: a negative radius turns the corners inward into loops, which on the thin halves
+  // of a two-colour pad reach out beyond the frame.
   const float pad = std::max(half.Least - metrics.ScaleRound(1), 0.0f);
   const float bulge = static_cast<float>(metrics.ScaleRound(4));
   const float bean = metrics.ScaleFloat(11);

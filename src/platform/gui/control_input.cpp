@@ -64,7 +64,7 @@ bool TControl::HandleMouse(TMessage& message) {
     case CM_HITTEST: message.Result = 1; return true;
     case CM_CURSORCHANGED:
       if (HoverControl() == this && Screen().Cursor() == crDefault) {
-        ::SetCursor(Screen().CursorHandle(cursor_));
+        ::SetCursor(Screen().Cursors[cursor_]);
       }
       return true;
     default: return false;

@@ -50,26 +50,26 @@ int CALLBACK NoteFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) 
 
 }  // namespace
 
-HCURSOR TScreen::CursorHandle(TCursor cursor) const {
+HCURSOR TScreenCursors::operator[](TCursor cursor) const {
   if (cursor == crNone) return nullptr;
   if (const auto own = cursors_.find(cursor); own != cursors_.end()) return own->second.get();
   if (const LPCWSTR name = SystemCursorName(cursor)) return LoadCursorW(nullptr, name);
-  return cursor == crDefault ? LoadCursorW(nullptr, IDC_ARROW) : CursorHandle(crDefault);
+  return cursor == crDefault ? LoadCursorW(nullptr, IDC_ARROW) : (*this)[crDefault];
 }
 
-void TScreen::InstallCursor(TCursor cursor, OwnedCursor handle) {
+void TScreenCursors::Set(TCursor cursor, OwnedCursor handle) {
   const auto old = cursors_.extract(cursor);
   if (handle) cursors_.emplace(cursor, std::move(handle));
   // A cursor cannot be destroyed while it is on show.
-  if (old && old.mapped().get() == GetCursor()) ::SetCursor(CursorHandle(cursor));
+  if (old && old.mapped().get() == GetCursor()) ::SetCursor((*this)[cursor]);
 }
 
 void TScreen::SetCursor(TCursor cursor) {
   if (std::exchange(cursor_, cursor) == cursor) return;
   if (cursor != crDefault) {
-    ::SetCursor(CursorHandle(cursor));
+    ::SetCursor(Cursors[cursor]);
   } else if (const TControl* under = FindDragTarget(CursorPos(), false)) {
-    ::SetCursor(CursorHandle(under->Cursor()));
+    ::SetCursor(Cursors[under->Cursor()]);
   }
 }
 

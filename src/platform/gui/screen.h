@@ -42,15 +42,25 @@ enum : TCursor {
 
 using OwnedCursor = Owned<HCURSOR, DestroyCursor>;
 
+// The screen's table of cursors by number. It owns the cursors set in it.
+class TScreenCursors {
+ public:
+  // The cursor set under a number, else the system's for it, else the default one. Only crNone
+  // gives none.
+  HCURSOR operator[](TCursor cursor) const;
+
+  // An empty handle clears the place, which brings the system's cursor back.
+  void Set(TCursor cursor, OwnedCursor handle);
+  void Clear(TCursor cursor) { Set(cursor, nullptr); }
+
+ private:
+  std::map<TCursor, OwnedCursor> cursors_;
+};
+
 // What all our windows share: the cursors, the monitors and the keyboard focus.
 class TScreen {
  public:
-  // The cursor installed under a number, else the system's for it, else the default one. Only
-  // crNone gives none.
-  HCURSOR CursorHandle(TCursor cursor) const;
-
-  // An empty handle brings the system's cursor back.
-  void InstallCursor(TCursor cursor, OwnedCursor handle);
+  TScreenCursors Cursors;
 
   // Anything but crDefault overrules the cursors of all controls.
   TCursor Cursor() const { return cursor_; }
@@ -70,7 +80,6 @@ class TScreen {
   friend class TCustomForm;
   friend class TWinControl;
 
-  std::map<TCursor, OwnedCursor> cursors_;
   TCursor cursor_ = crDefault;
   Weak<TWinControl> activeControl_;
   Weak<TCustomForm> activeForm_;

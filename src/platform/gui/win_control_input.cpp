@@ -169,7 +169,7 @@ void TWinControl::ChooseCursor(TMessage& message) {
   TCursor cursor = Screen().Cursor();
   if (cursor == crDefault) cursor = ControlOrSelfAt(CursorPos()).Cursor();
   if (cursor == crDefault) cursor = Cursor();
-  ::SetCursor(Screen().CursorHandle(cursor));
+  ::SetCursor(Screen().Cursors[cursor]);
   message.Result = TRUE;
 }
 

@@ -132,7 +132,7 @@ void TCustomWPForm::ChooseBlockedCursor(TMessage& message) {
       (reinterpret_cast<HWND>(message.WParam) == WindowHandle() || Application().ModalLevel() > 0);
   TCustomForm::WndProc(message);
   if (!blocked) return;
-  ::SetCursor(Screen().CursorHandle(crDefault));
+  ::SetCursor(Screen().Cursors[crDefault]);
   message.Result = TRUE;
 }
 

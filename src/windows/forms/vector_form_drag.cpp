@@ -26,7 +26,7 @@ constexpr TCursor kEdgeCursors[] = {crDefault,  crSizeWE, crSizeWE,   crSizeNS, 
                                     crSizeNESW, crSizeNS, crSizeNESW, crSizeNWSE};
 
 void ShowCursorOf(SizingEdge edge) {
-  SetCursor(Screen().CursorHandle(kEdgeCursors[static_cast<int>(edge)]));
+  SetCursor(Screen().Cursors[kEdgeCursors[static_cast<int>(edge)]]);
 }
 
 // The corner of `bounds` that a drag by `edge` carries along.

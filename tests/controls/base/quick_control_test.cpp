@@ -131,11 +131,11 @@ TEST(QuickControl, ANewCursorShowsAtOnceOnlyWhereThePointerBelongs) {
   auto& under = stage.Place<Swatch>({40, 0, 60, 20});
   stage.ShowOnScreen();
   const ScopeExit release([] { SetCaptureControl(nullptr), SetHoverControl(nullptr); });
-  const auto shows = [](TCursor cursor) { return GetCursor() == Screen().CursorHandle(cursor); };
+  const auto shows = [](TCursor cursor) { return GetCursor() == Screen().Cursors[cursor]; };
 
   SetCaptureControl(&holder);
   SetHoverControl(&under);
-  SetCursor(Screen().CursorHandle(crDefault));
+  SetCursor(Screen().Cursors[crDefault]);
   under.SetCursor(crHandPoint);
   EXPECT_FALSE(shows(crHandPoint));
   holder.SetCursor(crSizeAll);

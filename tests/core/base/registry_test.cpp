@@ -1,5 +1,7 @@
 #include "core/base/registry.h"
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "support/private_registry.h"
@@ -45,6 +47,18 @@ TEST(Registry, ReadsMalformedTextsSafely) {
     registry.SetRaw(kKey, L"value", type, L"abcd\0e", size);
     EXPECT_EQ(TQuickRegIniFile().ReadString(kKey, L"value", L"none"), expected) << size;
   }
+}
+
+// The reader of the shared settings is the registry's INI reader, on the current user's root unless
+// told otherwise.
+TEST(Registry, TheSettingsReaderIsTheIniReader) {
+  static_assert(std::is_base_of_v<TRegIniFile, TQuickRegIniFile>);
+  const PrivateRegistry registry;
+  registry.Set(kKey, L"value", L"text");
+  const TQuickRegIniFile settings;
+  const TRegIniFile& reader = settings;
+  EXPECT_EQ(reader.ReadString(kKey, L"value"), L"text");
+  EXPECT_EQ(TQuickRegIniFile(HKEY_LOCAL_MACHINE).ReadString(kKey, L"value", L"none"), L"none");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ struct CursorPicture {
 constexpr TPixelColor kWhite{0xFFFFFFFF};
 
 std::vector<TPixelColor> Installed(TCursor cursor) {
-  return CursorPicture(Screen().CursorHandle(cursor)).Pixels;
+  return CursorPicture(Screen().Cursors[cursor]).Pixels;
 }
 
 std::vector<TPixelColor> Drawn(wchar_t glyph) {
@@ -66,9 +66,9 @@ TEST(QuickCursors, EveryIdentifierShowsItsGlyph) {
       {-8, 79},   {-7, 72},   {-6, 78},   {-3, 65},   {-2, 90},   {0, 90}};
   for (const auto& [cursor, glyph] : glyphs) {
     EXPECT_TRUE(Installed(cursor) == Drawn(glyph)) << cursor;
-    EXPECT_GT(CursorPicture(Screen().CursorHandle(cursor)).Count(kWhite), 3) << cursor;
+    EXPECT_GT(CursorPicture(Screen().Cursors[cursor]).Count(kWhite), 3) << cursor;
   }
-  EXPECT_EQ(Screen().CursorHandle(crIBeam), LoadCursorW(nullptr, IDC_IBEAM));
+  EXPECT_EQ(Screen().Cursors[crIBeam], LoadCursorW(nullptr, IDC_IBEAM));
 }
 
 TEST(QuickCursors, TheDefaultFollowsTheInputDeviceAndOutlivesTheOthers) {
@@ -77,7 +77,7 @@ TEST(QuickCursors, TheDefaultFollowsTheInputDeviceAndOutlivesTheOthers) {
   SetInputDeviceType(InputDevice::Mouse, false);
   FreeQuickCursors();
   EXPECT_TRUE(Installed(crDefault) == Drawn(90));
-  EXPECT_EQ(Screen().CursorHandle(crHandPoint), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(Screen().Cursors[crHandPoint], LoadCursorW(nullptr, IDC_HAND));
   CreateQuickCursors();
 }
 
@@ -87,8 +87,8 @@ TEST(QuickCursors, ASubstituteFontLeavesTheSystemsCursors) {
   AddFontFolder(folder.Path());
   FreeQuickCursors();  // and the cursor font, whose file is looked for again when next it is made
   CreateQuickCursors();
-  EXPECT_EQ(Screen().CursorHandle(crHandPoint), LoadCursorW(nullptr, IDC_HAND));
-  EXPECT_EQ(Screen().CursorHandle(crDefault), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(Screen().Cursors[crHandPoint], LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(Screen().Cursors[crDefault], LoadCursorW(nullptr, IDC_ARROW));
   ClearFontFolders();
   InitFontFolders();
   FreeQuickCursors();

@@ -143,9 +143,10 @@ TEST(QuickTimer, VideoModeFollowsTheCompositorWhenThereIsOne) {
   }
 }
 
-// The first tick of a timer due at once may come before the system has handed back the timer, and
-// a video tick re-times the timer through it: each of these is re-timed from its first tick on.
-TEST(QuickTimer, AVideoTimerDueAtOnceIsRetimedFromItsFirstTick) {
+// The first tick of a timer due at once may come before the system has handed back the timer,
+// through which a video tick re-times it. Such a tick leaves the timer as it is, and the period
+// carries it on to the next tick, which is re-timed.
+TEST(QuickTimer, AVideoTimerDueAtOnceKeepsTicking) {
   static std::atomic<int> queries;
   const ScopedValue system(OptionalFunctions, {});
   OptionalFunctions.DwmIsCompositionEnabled = [](BOOL* enabled) { return *enabled = TRUE, S_OK; };

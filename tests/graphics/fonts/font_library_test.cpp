@@ -30,7 +30,7 @@ TEST(FontLibrary, WithoutItTextIsNothingAndThePointerIsTheSystems) {
   DoneQuickFonts();
   ASSERT_FALSE(GetModuleHandleW(L"ViduvOrizEridu_x64.dll"));
 
-  font.SetItalic(0.5f);  // drops a font object that has outlived the library
+  font.SetItalic(0.5f);  // the next use drops a font object that has outlived the library
   EXPECT_EQ(font.MeasureText(L"Delay").Width, 0);
   EXPECT_EQ(font.GetItalicShift(), 0);
   TDIB bitmap(40, 20, 32, Storage::MemoryOnly);
@@ -40,7 +40,27 @@ TEST(FontLibrary, WithoutItTextIsNothingAndThePointerIsTheSystems) {
   EXPECT_FALSE(AcquireThreadJobs(kOneJobPerThread, 0, {}));
   EXPECT_FALSE(AcquireSharedAnimTimer());
   CreateQuickCursors();
-  EXPECT_EQ(Screen().CursorHandle(crDefault), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(Screen().Cursors[crDefault], LoadCursorW(nullptr, IDC_ARROW));
+}
+
+// A font asks for its font object once after each change, and a nil answer is an answer: the
+// library that comes back serves the font only from its next change on.
+TEST(FontLibrary, AFontAsksAgainOnlyAfterAChange) {
+  const ScopeExit restore([] {
+    InitQuickFonts();
+    CreateQuickCursors();
+  });
+  FreeQuickCursors();
+  DoneQuickFonts();
+  TQuickFont font;
+  EXPECT_EQ(font.MeasureText(L"Delay").Width, 0);
+
+  InitQuickFonts();
+  EXPECT_EQ(font.MeasureText(L"Delay").Width, 0);
+  EXPECT_EQ(font.GetBodyHeight(), 0);
+  font.SetHeight(20);
+  EXPECT_GT(font.MeasureText(L"Delay").Width, 0);
+  EXPECT_GT(font.GetBodyHeight(), 0);
 }
 
 }  // namespace

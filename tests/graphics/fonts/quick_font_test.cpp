@@ -77,16 +77,20 @@ TEST(QuickFont, ANewFileIsAnnouncedUnderTheOldName) {
   EXPECT_EQ(font.Name(), L"OpenSans-CondLight");
 }
 
-TEST(QuickFont, AnEmptyNameKeepsTheFile) {
+// An empty name is no file to look for, so the path becomes empty, and the library's substitute
+// face draws.
+TEST(QuickFont, AnEmptyNameEmptiesTheFile) {
   TQuickFont font;
   font.SetName(L"P_QVGlyphs");
-  const std::wstring file = font.FilePath();
   int changes = 0;
   font.OnChange = [&](TQuickFont&) { ++changes; };
   font.SetName(L"");
   EXPECT_EQ(font.Name(), L"");
-  EXPECT_EQ(font.FilePath(), file);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(font.FilePath(), L"");
+  EXPECT_EQ(changes, 1);
+  EXPECT_GT(font.MeasureText(L"Delay").Width, 0);
+  font.SetName(L"");
+  EXPECT_EQ(changes, 1);
 }
 
 TEST(QuickFont, APresetReplacesItsNamesake) {

@@ -1,5 +1,7 @@
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +242,35 @@ TEST(VectorFrames, CanFollowThePathThatTheRendererHolds) {
   EXPECT_EQ(sheet.Level(40, 15), kGround.Green());
 }
 
+// The halves of a two-colour pad are far thinner than the pad, and a corner radius below zero
+// would turn their corners inward into loops that reach out beyond the frame.
+TEST(VectorFrames, AThinTwoColourPadStaysInsideItsFrame) {
+  TDispMetrics doubled;
+  doubled.SetUniformPPI(2 * kDesignPPI);
+  const std::pair<const TDispMetrics*, float> cases[] = {
+      {&DefaultDispMetrics, 5}, {&DefaultDispMetrics, 6},
+      {&DefaultDispMetrics, 7}, {&doubled, 8},
+      {&doubled, 10},           {&doubled, 12}};
+  for (const auto& [metrics, height] : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << metrics->Scale << ", height " << height);
+    const ScopedValue lines(MainDispMetrics, *metrics);
+    Sheet sheet;
+    TBtnFrameParams params = Frame(FS_Pad2Color, bsSingle);
+    params.Rect = {10, 10, 36, 10 + height};
+    params.Corners = AllCorners(BC_Pad_Light);
+    params.Metrics = metrics;
+    const TRect frame = RoundedRect(params.Rect);
+    DrawBtnFrame(params, sheet);
+    int outside = 0;
+    for (int y = 0; y < sheet.GetHeight(); ++y) {
+      for (int x = 0; x < sheet.GetWidth(); ++x) {
+        outside += !RectContainsPoint(frame, {x, y}) && sheet.Level(x, y) != kGround.Green();
+      }
+    }
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST(PixelFrames, MatchTheirPictures) {
   const std::map<int, char> letters{{0xA0, '.'}, {0, '#'},   {128, 'c'}, {88, 'D'},  {168, 'L'},
                                     {198, '*'},  {194, '*'}, {116, 'd'}, {138, 'l'}, {150, '+'},
@@ -338,6 +369,31 @@ TEST(Arrow, LeavesRoundJoinsBehind) {
   // A mitred corner would fill this pixel; a round one reaches only its inner corner.
   EXPECT_GT(sheet.Level(62, 7), 0x60);
   EXPECT_EQ(sheet.Level(59, 9), 0);
+}
+
+// A head that is not hollowed closes its base with a straight line back to where it began; every
+// filled head is filled under limited mitre joins, and round ones are put back after it.
+TEST(Arrow, AStraightBaseIsALineAndTheFillHasLimitedMitres) {
+  struct Recorder : TVectorRenderer {
+    void MoveTo(double x, double y) override { Log << 'M' << x << ',' << y; }
+    void LineTo(double x, double y) override { Log << 'L' << x << ',' << y; }
+    void QuadraticTo(double, double, double x, double y) override { Log << 'Q' << x << ',' << y; }
+    void CubicTo(double, double, double, double, double, double) override { Log << 'C'; }
+    void ClosePath() override { Log << 'Z'; }
+    void SetLineJoin(Join join) override { Log << 'J' << static_cast<int>(join); }
+    void SetFillColor(TRendererColor) override { Log << 'F'; }
+    void Render(RenderMode mode) override { Log << 'R' << static_cast<int>(mode); }
+    std::ostringstream Log;
+  };
+  // Size 9 gives length 5 and a base 2.5 behind the middle; pointing right, the base corner at +5
+  // across lies at (20.5 - 2.5, 20.5 + 5).
+  const std::pair<float, const char*> cases[] = {{0, "M18,25.5CCL18,25.5ZJ1FR0J2"},
+                                                 {0.3f, "M18,25.5CCQ18,25.5ZJ1FR0J2"}};
+  for (const auto& [tip, log] : cases) {
+    Recorder recorder;
+    DrawArrow(recorder, {.X = 20, .Y = 20, .Size = 9, .Tip = tip}, TRendererColor{0xFF000000});
+    EXPECT_EQ(recorder.Log.str(), log) << tip;
+  }
 }
 
 }  // namespace

@@ -82,6 +82,33 @@ TEST(FrameGeometry, NotchesFitInsideTheFrame) {
   EXPECT_EQ(side.Stop, 20);
 }
 
+// A pad keeps a margin of one scaled pixel: its radius is half the shorter side less that margin
+// (2 pixels at a scale of 2), and 0 on a frame too thin for it, whose corners a radius below zero
+// would turn inward.
+TEST(FrameGeometry, APadRadiusIsTheHalfSideLessItsMarginButNotBelowZero) {
+  TDispMetrics doubled;
+  doubled.SetUniformPPI(192);
+  const struct {
+    const TDispMetrics* Metrics;
+    float Height;
+    float Radius;
+  } cases[] = {{&DefaultDispMetrics, 40, 19},
+               {&DefaultDispMetrics, 2.5f, 0.25f},
+               {&DefaultDispMetrics, 1.5f, 0},
+               {&doubled, 40, 18},
+               {&doubled, 3, 0}};
+  for (const TBtnCornerStyle style : {BC_Pad_Soft, BC_Pad_Light, BC_Pad_Medium, BC_Pad_Full}) {
+    for (const auto& [metrics, height, radius] : cases) {
+      TBtnFrameParams params = Frame(AllCorners(style));
+      params.Rect.Bottom = height;
+      params.Metrics = metrics;
+      const TCornerShape corner = CalcCornerGeometry(params).Corners[kTopLeft];
+      EXPECT_EQ(corner.RadiusX, radius) << style << ", " << height;
+      EXPECT_EQ(corner.RadiusY, radius) << style << ", " << height;
+    }
+  }
+}
+
 TEST(BorderStyles, ConvertBothWays) {
   for (int i = bsRaised; i <= bsOpaqueDoubleAlt; ++i) {
     const TQuickBorderStyleEx flags = BorderStyleToEx(static_cast<TQuickBorderStyle>(i));

@@ -1,12 +1,14 @@
 #include "platform/gui/form.h"
 
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "core/base/scope_guard.h"
 #include "platform/gui/application.h"
 #include "platform/gui/probe.h"
+#include "platform/gui/screen.h"
 #include "plugin/start_up.h"
 #include "support/host_window.h"
 
@@ -237,6 +239,34 @@ TEST(Application, ShutDownOnAnotherThreadCutsTheWindowsLoose) {
   EXPECT_TRUE(IsWindow(TCustomForm().Handle()));
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(windows[0]) && !IsWindow(windows[1]); }));
   EXPECT_EQ(log.Take(), "");
+}
+
+// The table owns what is set in it: a cursor that is replaced or cleared is destroyed, and a
+// cleared place shows the system's cursor again, or for a number of our own the default one.
+TEST(Screen, CursorsAreSetAndClearedByNumber) {
+  constexpr TCursor kOwn = 300;
+  TScreenCursors& cursors = Screen().Cursors;
+  const auto copy = [] { return OwnedCursor(CopyCursor(LoadCursorW(nullptr, IDC_CROSS))); };
+  const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  ASSERT_EQ(cursors[crIBeam], beam);
+  EXPECT_EQ(cursors[kOwn], cursors[crDefault]);
+  EXPECT_EQ(cursors[crNone], nullptr);
+
+  OwnedCursor first = copy();
+  const HCURSOR replaced = first.get();
+  cursors.Set(kOwn, std::move(first));
+  EXPECT_EQ(cursors[kOwn], replaced);
+  cursors.Set(kOwn, copy());
+  EXPECT_NE(cursors[kOwn], replaced);
+  ICONINFO info{};
+  EXPECT_FALSE(GetIconInfo(replaced, &info));
+  cursors.Clear(kOwn);
+  EXPECT_EQ(cursors[kOwn], cursors[crDefault]);
+
+  cursors.Set(crIBeam, copy());
+  EXPECT_NE(cursors[crIBeam], beam);
+  cursors.Clear(crIBeam);
+  EXPECT_EQ(cursors[crIBeam], beam);
 }
 
 }  // namespace

@@ -191,10 +191,10 @@ TEST_F(SkinnedForm, StaysCaptionizedWhenScaledDown) {
 TEST_F(SkinnedForm, ShowsTheArrowOverWhatAModalFormBlocks) {
   const HostWindow elsewhere;
   const auto blockedOver = [&](HWND window) {
-    ::SetCursor(Screen().CursorHandle(crHourGlass));
+    ::SetCursor(Screen().Cursors[crHourGlass]);
     const LRESULT answer = form.Perform(WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
                                         MAKELPARAM(HTERROR, WM_LBUTTONDOWN));
-    return answer && GetCursor() == Screen().CursorHandle(crDefault);
+    return answer && GetCursor() == Screen().Cursors[crDefault];
   };
   EXPECT_TRUE(blockedOver(form.Handle()));
   EXPECT_FALSE(blockedOver(elsewhere.Handle()));

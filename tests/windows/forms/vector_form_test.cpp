@@ -118,9 +118,9 @@ TEST_F(VectorForm, AFingerMovesItAtOnceButATouchDoubleTapDoesNot) {
 TEST_F(VectorForm, IsSizedByItsFrameWhichLightsUpMeanwhile) {
   auto& child = Place<Swatch>(form, {6, 40, 40, 80});
   MoveMouse(form.ClientToScreen({2, 60}));
-  EXPECT_EQ(GetCursor(), Screen().CursorHandle(crSizeWE));
+  EXPECT_EQ(GetCursor(), Screen().Cursors[crSizeWE]);
   MoveMouse(CenterOf(child));
-  EXPECT_EQ(GetCursor(), Screen().CursorHandle(crDefault));
+  EXPECT_EQ(GetCursor(), Screen().Cursors[crDefault]);
 
   Grab(2, 2);
   Pull(-20, -10);
