@@ -165,6 +165,8 @@ void SetOwnPaintBuffer(TWinControl& window, bool own) {
   const TQuickFlags wanted =
       own ? flags.With({qfOwnBuffer, qfNoFlicker}) : flags.Without(qfOwnBuffer);
   if (wanted == flags) return;
+  // The root that listed the window before, and the one that lists it now.
+  InvalidatePaintList(window);
   SetQuickFlagsOf(window, wanted);
   InvalidatePaintList(window);
 }
@@ -174,11 +176,10 @@ TQuickPaintList* PaintListOf(const TWinControl& window) {
   return canvas ? canvas->PaintList() : nullptr;
 }
 
-// A paint root also has a place in the root around it: a list kept there would keep the outer root
-// off the window's old place and paint over its new one.
+// A windowless control is listed by the root of its parent.
 void InvalidatePaintList(TControl& control) {
-  MarkStale(control.AsWinControl());
-  MarkStale(control.Parent());
+  TWinControl* window = control.AsWinControl();
+  MarkStale(window ? window : control.Parent());
 }
 
 void EnsurePaintList(TWinControl& root) {

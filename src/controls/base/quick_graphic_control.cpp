@@ -26,6 +26,25 @@ void TQuickGraphicControl::SetHotMargins(bool on) {
   UpdateHotRect();
 }
 
+// The new area is invalidated once the hot rectangle and the layout have followed the bounds.
+void TQuickGraphicControl::SetBounds(int left, int top, int width, int height) {
+  CanResize(width, height);
+  const TRect bounds = TRect::Sized(left, top, width, height);
+  if (bounds == BoundsRect()) return;
+
+  const Weak alive(this);
+  if (Visible()) InvalidateControlArea(*this);
+  UpdateBounds(bounds);
+  Perform(WM_WINDOWPOSCHANGED);
+  if (alive) RequestAlign();
+  if (!alive) return;
+  if (TWinControl* parent = Parent()) {
+    InvalidatePaintList(*parent);
+    if (Visible()) InvalidateControlArea(*this);
+  }
+  if (alive && !IsLoading()) Resize();
+}
+
 void TQuickGraphicControl::Invalidate() { InvalidateGraphicRect(*this, kEverywhere); }
 
 void TQuickGraphicControl::WndProc(TMessage& message) {

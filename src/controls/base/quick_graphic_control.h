@@ -27,6 +27,7 @@ class TQuickGraphicControl : public TQuickControl<TControl> {
   void SetHotMargins(bool on);
 
   TRect ClientRect() const override { return HotRect; }
+  void SetBounds(int left, int top, int width, int height) override;
 
   void Paint() override {}
   void Invalidate() override;

@@ -20,7 +20,7 @@ void SetQuickCapture(TControl& control) {
 void ReleaseQuickCapture(TControl& control) {
   if (quickCapture != &control) return;
   quickCapture = {};
-  if (GetCaptureControl() == &control) SetCaptureControl(nullptr);
+  SetCaptureControl(nullptr);
 }
 
 TControl* QuickCaptureControl() { return quickCapture.get(); }

@@ -96,9 +96,7 @@ void TQuickWinControl::WindowMoved(TMessage& message) {
 void TQuickWinControl::CreateWnd() {
   const Weak alive(this);
   TQuickControl::CreateWnd();
-  if (!alive) return;
-  UpdateWindowStyle();
-  InvalidatePaintList(*this);
+  if (alive) UpdateWindowStyle();
 }
 
 void TQuickWinControl::AlignControls() {

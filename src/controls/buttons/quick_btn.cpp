@@ -67,9 +67,7 @@ void TCustomQuickBtn::UpdateCaption() {
 }
 
 void TCustomQuickBtn::SetOptions(TTransBtnOptions options) {
-  const TTransBtnOptions before = std::exchange(options_, options);
-  if (before.Has(tbTransparent) != options.Has(tbTransparent)) UpdateTransparency();
-  if (before != options) UpdateGlyphLayout();
+  if (std::exchange(options_, options) != options) UpdateGlyphLayout();
 }
 
 void TCustomQuickBtn::SetLook(const TButtonLook& look) {
@@ -105,12 +103,14 @@ void TCustomQuickBtn::UpdateTransparency() {
   ChangeQuickFlags(qfNoCanvasDC, IsVectorStyle(Style()));
 }
 
+// The layout invalidates; an effect under way keeps its course, except that a down button is lit.
 void TCustomQuickBtn::SetFXType(TFXType type) {
-  if (std::exchange(fxType_, type) == type) return;
+  fxType_ = type;
   const Weak alive(this);
-  fx_.JumpTo(Down());
   UpdateGlyphLayout();
-  if (alive) ApplyHighVisibility();
+  if (!alive) return;
+  if (Down()) fx_.Fill();
+  ApplyHighVisibility();
 }
 
 void TCustomQuickBtn::SetHighVisibility(THighVisibilityMode mode) {
@@ -135,9 +135,9 @@ void TCustomQuickBtn::StartFX(bool on, bool blink) {
   }
 }
 
-// A flash that nobody could see would only keep the animation timer running.
+// The flash fades by itself, so its ticks end even where nobody sees it.
 void TCustomQuickBtn::StartFlash(float& flash) {
-  if (FancyAnimations < kFlashAnimationLevel || !CanShowFX()) return;
+  if (FancyAnimations < kFlashAnimationLevel) return;
   flash = 1;
   RegisterAnimCallback(MethodOf<&TCustomQuickBtn::FXTick>(this), false);
 }

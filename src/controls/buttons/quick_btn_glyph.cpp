@@ -91,6 +91,7 @@ void TCustomQuickBtn::ShareSourceGlyph() {
 void TCustomQuickBtn::UpdateGlyphLayout() {
   Invalidate();
   TDIBmp* strip = Strip();
+  // Also no trim: without a glyph it would shrink the button to 0 × 0 and make it FS_Bitmap early.
   if (!strip || strip->GetEmpty()) return;
 
   const Weak alive(this);

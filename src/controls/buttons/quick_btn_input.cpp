@@ -73,9 +73,10 @@ void TCustomQuickBtn::MouseUp(const TMouseEvent& event) {
   if (IsSystemTouchMouse(*this, event.Shift)) return;
   const Weak alive(this);
   const bool left = event.Button == mbLeft;
-  if (left && std::exchange(mayClick_, false) && !options_.Has(tbDirectClick)) {
+  const bool pressedHere = left && std::exchange(mayClick_, false);
+  if (left && !options_.Has(tbDirectClick)) {
     if (event.Pos == kLostCapturePos) {
-      AbandonPress();
+      if (pressedHere) AbandonPress();
     } else if (hovered_) {
       ClickWithBlink(event.Shift);
     }
@@ -122,8 +123,9 @@ bool TCustomQuickBtn::TakeAccelerator(const TMessage& message) {
   const auto character = static_cast<wchar_t>(message.WParam);
   const bool repeated = (HIWORD(message.LParam) & KF_REPEAT) != 0;
   if (AccelKey == kNoAccelKey || repeated || GetCapture() || character == 0) return false;
-  // A disabled button leaves its key to whoever else may take it.
-  if (!Enabled() || (character != AccelKey && !IsAccel(character, Caption()))) return false;
+  if (character != AccelKey && !IsAccel(character, Caption())) return false;
+  // A disabled button still owns its key, and does nothing with it.
+  if (!Enabled()) return true;
 
   if (Options2.Has(tbStayDown)) {
     SetDownAndClick(!Down(), true);

@@ -47,6 +47,7 @@ void TCustomVectorPanel::SetStyle(TVectorPanelStyle style) {
 void TCustomVectorPanel::SetBorderStyle(TQuickBorderStyle style) {
   borderStyle_ = style;
   UpdateBorderWidth();
+  // The scrollers overlap a border's line, and would keep the old border's layout.
   UpdateScrollers();
 }
 
@@ -97,9 +98,12 @@ TRect TCustomVectorPanel::GetRect_Opacity() const {
 void TCustomVectorPanel::UpdateBorderWidth() {
   const int line = Metrics().ThinLineWidth;
   const int glow = style_ == psSoberFocus ? line + Metrics().ScaleRound(kGlowWidth) : 0;
-  InvalidateControl();
-  borderWidth_ = std::max(BorderLines() * line, glow);
-  InvalidateControl();
+  const int width = std::max(BorderLines() * line, glow);
+  if (width == borderWidth_) return;
+  Invalidate();
+  borderWidth_ = width;
+  InvalidatePaintList(*this);
+  Invalidate();
 }
 
 TColor TCustomVectorPanel::ColorBehind() {
@@ -130,6 +134,7 @@ void TCustomVectorPanel::UpdateColors() {
                       : ColorShiftByLuminance(faded(Color()), look_.CaptionDarken);
   gradientColor_ = ColorScaleRGBA(faded(look_.GradColor), opacity);
 
+  // Also when the back colour stays: a new caption or gradient colour would stay unpainted.
   Invalidate();
   const TColor back = ColorScaleRGBA(faded(Color()), opacity);
   if (std::exchange(backColor_, back) != back) NotifyControls(CM_PARENTCOLORCHANGED, TRUE);
@@ -180,10 +185,16 @@ TRect TCustomVectorPanel::MeasureCaption() {
 void TCustomVectorPanel::UpdateCaptionRect() {
   const TRect before = std::exchange(captionRect_, MeasureCaption());
   if (captionRect_ == before && collapseLevel_ == 0) return;
+  if (captionRect_.Top != before.Top) InvalidatePaintList(*this);
   Invalidate();
   if (captionRect_.Bottom == before.Bottom) return;
   const Weak alive(this);
-  UpdatePadding();
+  if (options_.Has(sbAutoPadding)) {
+    TMargins padding = Padding();
+    padding.Top = captionRect_.Bottom;
+    SetPadding(padding);
+  }
+  if (alive) UpdatePadding();
   // The scrollers too, or the vertical one would go on starting where the old caption ended.
   if (alive) UpdateScrollers();
 }
@@ -240,6 +251,7 @@ void TCustomVectorPanel::SetCollapseLevel(float level) {
   }
   const int shift = CollapseShift(level) - CollapseShift(collapseLevel_);
   collapseLevel_ = level;
+  // Floored: a panel without a caption would collapse to a height of minus one line.
   const int collapsedHeight = std::max(0, captionRect_.Bottom - Metrics().ThinLineWidth);
 
   const Weak alive(this);
@@ -265,12 +277,11 @@ void TCustomVectorPanel::FitToChildren() {
 
 void TCustomVectorPanel::FocusTick() {
   const bool focused = Focused();
-  focusLevel_ =
-      CannotAnimate(*this) ? focused : ApproachLevel(focusLevel_, focused, kGlowMs, kGlowSnap);
+  focusLevel_ = ApproachLevel(focusLevel_, focused, kGlowMs, kGlowSnap);
+  InvalidateQuickWindow(*this);
   if (focusLevel_ == focused) {
     UnregisterAnimCallback(MethodOf<&TCustomVectorPanel::FocusTick>(this));
   }
-  if (style_ == psSoberFocus) InvalidateQuickWindow(*this);
 }
 
 void TCustomVectorPanel::WndProc(TMessage& message) {
@@ -305,25 +316,22 @@ void TCustomVectorPanel::MessageHandled(const TMessage& message) {
       return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      RegisterAnimCallback(MethodOf<&TCustomVectorPanel::FocusTick>(this), true);
+      RegisterAnimCallback(MethodOf<&TCustomVectorPanel::FocusTick>(this), false);
       return;
   }
 }
 
 void TCustomVectorPanel::Loaded() {
   const Weak alive(this);
-  if (ParentFont()) {
-    Perform(CM_PARENTFONTCHANGED);
-  } else {
-    QuickFont().SyncWithPlatformFont(&Font());
-  }
-  if (alive) TExtraQuickCustomControl::Loaded();
+  TExtraQuickCustomControl::Loaded();
   if (alive && collapseLevel_ == 0 && std::exchange(collapsed_, false)) SetCollapsed(true);
 }
 
 void TCustomVectorPanel::Resize() {
   const Weak alive(this);
-  UpdateBorderWidth();  // the metrics come with the parent, unannounced
+  // The metrics come with the parent, unannounced: the border would keep the old line's width.
+  UpdateBorderWidth();
+  // A full-width or collapsing tab takes its width from Width, and would keep its old width.
   UpdateCaptionRect();
   if (alive) UpdateScrollers();
   if (alive) TExtraQuickCustomControl::Resize();
@@ -335,8 +343,6 @@ void TCustomVectorPanel::ChangeScale(int multiplier, int divisor) {
   if (options_.Has(sbScrollChildren)) {
     ForEachScroller([this](Axis& axis) { SetScrollerPos(axis, 0); });
   }
-  const float level = collapseLevel_;
-  if (alive && level > 0) SetCollapseLevel(0);
   if (!alive) return;
 
   const auto scale = [&](int& length) { length = MulDiv(length, multiplier, divisor); };
@@ -352,10 +358,18 @@ void TCustomVectorPanel::ChangeScale(int multiplier, int divisor) {
   const TPoint pos{HPos(), VPos()};
 
   TExtraQuickCustomControl::ChangeScale(multiplier, divisor);
-  if (alive) Resize();
+  if (alive) UpdateBorderWidth();
+  if (alive) UpdateCaptionRect();
+  // Laid out at the new size and then scaled with the other children, they would be twice as far.
+  if (alive) UpdateScrollers();
+  // Laid out afresh at the new size of the caption.
+  if (const float level = collapseLevel_; alive && level > 0) {
+    SetCollapseLevel(0);
+    if (alive) SetCollapseLevel(level);
+  }
+  // The scrollers keep their own positions, which the next layout would take back unscaled.
   if (alive) SetHPos(pos.X);
   if (alive) SetVPos(pos.Y);
-  if (alive && level > 0) SetCollapseLevel(level);
 }
 
 }  // namespace tidewell

@@ -222,7 +222,7 @@ class TCustomVectorPanel : public TExtraQuickCustomControl {
   TRect ScrollerArea() const;
   Placement PlacementOf(const Axis& axis) const;
   void PlaceScroller(Axis& axis);
-  TMargins ScrollerMargins() const;
+  TMargins ScrollerMargins(bool hiddenToo) const;
   void UpdatePadding();
   void RaiseScrollers();
   bool MustRepaintToScroll() const;

@@ -94,9 +94,10 @@ bool TCustomVectorPanel::MouseWheel(const TWheelEvent& event) {
   const Weak alive(this);
   if (TExtraQuickCustomControl::MouseWheel(event) || !alive) return true;
   if (vertical_.CanMove() && !event.Shift.HasAny({ssAlt, ssDouble})) {
-    return vertical_.Bar->MouseWheel(event);
+    vertical_.Bar->MouseWheel(event);
+  } else if (horizontal_.CanMove()) {
+    horizontal_.Bar->MouseWheel(event);
   }
-  if (horizontal_.CanMove()) return horizontal_.Bar->MouseWheel(event);
   return HMax() >= 0 || VMax() >= 0;
 }
 

@@ -82,9 +82,6 @@ void VectorPanelPainter::Tab(const TRectD& tab) const {
     renderer.Render(RenderMode::Stroke);
     renderer.SetLineJoin(Join::Round);
   }
-  // The corner that reaches out over the border stops at the outside rectangle, beyond which
-  // nothing would repaint or invalidate it.
-  const ScopedClip outside(bitmap_, pose_.Rect.Inflated(pose_.BorderWidth, pose_.BorderWidth));
   if (pose_.CaptionColor != pose_.CaptionColor.Opaque()) renderer.SetBlendMode(BlendMode::Replace);
   renderer.Render(RenderMode::Fill);
   renderer.SetBlendMode(BlendMode::Normal);

@@ -98,8 +98,9 @@ TRect TCustomVectorPanel::ScrollerArea() const {
   return ClientRect().Inflated(overlap, overlap);
 }
 
-// The horizontal scroller spans the panel and the vertical one takes the height that is left. Each
-// makes the view smaller, which may call for the other.
+// The horizontal scroller spans the panel and the vertical one takes the height that is left. The
+// first pass gives the horizontal one the whole width; once the vertical range comes out positive,
+// a second pass gives it the width left of the vertical one.
 TCustomVectorPanel::Placement TCustomVectorPanel::PlacementOf(const Axis& axis) const {
   const TRect area = ScrollerArea();
   const int rowHeight =
@@ -107,13 +108,16 @@ TCustomVectorPanel::Placement TCustomVectorPanel::PlacementOf(const Axis& axis) 
   const int columnWidth = std::max(kThinnestScroller, vertical_.Size);
 
   TPoint view{area.Right, ClientHeight()};
-  const auto takesRoom = [](const Axis& which, int visible) {
-    return which.Size > 0 && which.Max > visible;
+  bool hasRow = false;
+  const auto layOut = [&] {
+    hasRow = horizontal_.Size > 0 && horizontal_.Max - view.X > 0;
+    view.Y = hasRow ? area.Bottom - rowHeight : ClientHeight();
   };
-  if (takesRoom(horizontal_, view.X)) view.Y = area.Bottom - rowHeight;
-  if (takesRoom(vertical_, view.Y)) view.X = area.Right - columnWidth;
-  const bool hasRow = takesRoom(horizontal_, view.X);
-  if (hasRow) view.Y = area.Bottom - rowHeight;
+  layOut();
+  if (vertical_.Max - view.Y > 0) {
+    view.X = area.Right - columnWidth;
+    layOut();
+  }
 
   const bool reversed = options_.Has(sbReversedPosition);
   const int rowTop = reversed ? captionRect_.Bottom : area.Bottom - rowHeight;
@@ -122,6 +126,8 @@ TCustomVectorPanel::Placement TCustomVectorPanel::PlacementOf(const Axis& axis) 
   }
   const int left = reversed ? area.Left : area.Right - columnWidth;
   int top = RectIsEmpty(captionRect_) ? area.Top : captionRect_.Bottom;
+  // Reversed, the horizontal one's top is the caption bottom: ended there, the column would have
+  // no length, so it runs from below the row to the bottom.
   if (reversed && hasRow) top = rowTop + rowHeight - ScrollerOverlap();
   const int bottom = (reversed ? ClientHeight() : view.Y) + ScrollerOverlap();
   return {{left, top, left + columnWidth, std::max(top, bottom)}, axis.Max - view.Y};
@@ -150,12 +156,12 @@ void TCustomVectorPanel::PlaceScroller(Axis& axis) {
   bar->SetVisible(range > 0 && axis.Size > 0 && 2 * oriented.Width() > 3 * axis.Size);
   if (bar) bar->SetInertiaTime(options_.Has(sbInertia) ? kInertiaMs : 0);
   // A smaller range moves the position without a word, and the content has to follow.
-  if (bar) ScrollerChanged(*bar);
+  if (bar && bar->GetShownIntPosition() != axis.Pos) ScrollerChanged(*bar);
   if (bar) Fire(OnAdjustScroller, *this, *bar);
 }
 
 void TCustomVectorPanel::UpdateScrollers() {
-  if (IsLoading() || (!horizontal_.Bar && !vertical_.Bar)) return;
+  if (!HandleAllocated() || (!horizontal_.Bar && !vertical_.Bar)) return;
   const PaintListAndAlignLock lock(*this);
   if (!ForEachScroller([this](Axis& axis) { PlaceScroller(axis); })) return;
   ForEachScroller([this](Axis& axis) {
@@ -164,25 +170,34 @@ void TCustomVectorPanel::UpdateScrollers() {
   UpdatePadding();
 }
 
-// What the caption and the scrollers that show take from each side.
-TMargins TCustomVectorPanel::ScrollerMargins() const {
+// What the caption and the scrollers take from each side: those that show, or all there are.
+TMargins TCustomVectorPanel::ScrollerMargins(bool hiddenToo) const {
+  const auto counts = [hiddenToo](const Axis& axis) {
+    return hiddenToo ? static_cast<bool>(axis.Bar) : axis.Shown();
+  };
   TMargins margins{0, captionRect_.Bottom, 0, 0};
   if (options_.Has(sbReversedPosition)) {
-    if (horizontal_.Shown()) margins.Top = horizontal_.Bar->BoundsRect().Bottom;
-    if (vertical_.Shown()) margins.Left = vertical_.Bar->BoundsRect().Right;
+    if (counts(horizontal_)) margins.Top = horizontal_.Bar->BoundsRect().Bottom;
+    if (counts(vertical_)) margins.Left = vertical_.Bar->BoundsRect().Right;
   } else {
-    if (horizontal_.Shown()) margins.Bottom = Height() - horizontal_.Bar->Top();
-    if (vertical_.Shown()) margins.Right = Width() - vertical_.Bar->Left();
+    if (counts(horizontal_)) margins.Bottom = Height() - horizontal_.Bar->Top();
+    if (counts(vertical_)) margins.Right = Width() - vertical_.Bar->Left();
   }
   return margins;
 }
 
-// While the panel collapses, a negative padding lets the aligned children keep their size.
+// Bottom and Right follow the scrollers, shown or not; the caption sets Top. Without a scroller the
+// side is 0, or a freed one would leave its room behind. While the panel collapses, a negative
+// padding lets the aligned children keep their size.
 void TCustomVectorPanel::UpdatePadding() {
   if (!options_.Has(sbAutoPadding)) return;
-  TMargins padding = ScrollerMargins();
-  if (!options_.Has(sbReversedPosition)) padding.Left = Padding().Left;
-  if (RectIsEmpty(captionRect_) && !options_.Has(sbReversedPosition)) padding.Top = Padding().Top;
+  TMargins padding = ScrollerMargins(true);
+  // Reversed, the scrollers pad Top and Left: Bottom as far as the row's top, the caption bottom,
+  // would pad over the whole panel.
+  if (!options_.Has(sbReversedPosition)) {
+    padding.Left = Padding().Left;
+    padding.Top = Padding().Top;
+  }
   if (collapseLevel_ > 0) {
     padding.Bottom = Height() - expandedHeight_ - CollapseShift(collapseLevel_);
   }
@@ -195,7 +210,7 @@ TRect TCustomVectorPanel::GetScrollRect() const {
 }
 
 TRect TCustomVectorPanel::GetVisibleScrollRect() const {
-  return ShrunkBy(GetSizeRect(), ScrollerMargins());
+  return ShrunkBy(GetSizeRect(), ScrollerMargins(false));
 }
 
 // Moving pixels would drag along children that are to stay where they are.
@@ -211,7 +226,6 @@ void TCustomVectorPanel::ScrollerChanged(TNumBar& scroller) {
   Axis& axis = scroller.Orientation() == trHorizontal ? horizontal_ : vertical_;
   const int pos = scroller.GetShownIntPosition();
   const TPoint by = Oriented(TPoint{std::exchange(axis.Pos, pos) - pos, 0}, axis.Orientation);
-  if (by == TPoint{}) return;
 
   if (MustRepaintToScroll()) {
     ScrollQuickWindow(*this, GetScrollRect(), by.X, by.Y, ScrollFlag::Repaint);

@@ -159,6 +159,12 @@ TEST(QuickControl, OnlyTheHolderReleasesTheCapture) {
   EXPECT_EQ(GetCaptureControl(), &holder);
   ReleaseQuickCapture(holder);
   EXPECT_EQ(GetCapture(), nullptr);
+
+  // The holder lets go of the mouse even when another control has taken it since.
+  SetQuickCapture(holder);
+  SetCaptureControl(&other);
+  ReleaseQuickCapture(holder);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // A control that is made where a gone one was is not taken for it.

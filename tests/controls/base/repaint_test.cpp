@@ -106,6 +106,19 @@ TEST_F(Repaint, KeepsTheScreenRightThroughEveryChangeOfTheTree) {
   }
 }
 
+// The new place is asked for once the control has laid itself out there.
+TEST_F(Repaint, AMovedControlIsRepaintedWhereItNowReaches) {
+  struct Reaching : Swatch {
+    TRect GetRect_Outside() const override { return HotRect; }
+  };
+  auto& reaching = stage.Place<Reaching>({20, 20, 40, 40});
+  reaching.SetMargins({5, 5, 5, 5});
+  reaching.SetHotMargins(true);
+  Settle();
+  reaching.SetBounds(30, 20, 40, 20);
+  EXPECT_EQ(stage.PendingArea(), (TRect{15, 15, 75, 45}));
+}
+
 TEST_F(Repaint, LeaksNoGdiObjects) {
   auto& window = stage.Place<SwatchWindow>({20, 20, 80, 80}, kBlue);
   auto& swatch = stage.PlaceIn<Swatch>(window, {5, 5, 20, 20});

@@ -45,6 +45,19 @@ TEST_F(ButtonEffect, RisesWithAPressAndFallsFromFullAfterIt) {
   EXPECT_EQ(stage.PendingArea(), button.BoundsRect());
 }
 
+// Setting the type, even the same one again, lights a down button at once; an up one keeps falling.
+TEST_F(ButtonEffect, SettingTheTypeFillsTheLevelOnlyWhileDown) {
+  button.SetDown(true);
+  EXPECT_EQ(LevelAfter(1), 2720);
+  button.SetFXType(FX_Blend);
+  EXPECT_EQ(LevelAfter(0), 12288);
+  button.SetDown(false);
+  EXPECT_EQ(LevelAfter(2), 12288 - 2048);
+  button.SetFXType(FX_Color);
+  EXPECT_EQ(LevelAfter(0), 12288 - 2048);
+  EXPECT_EQ(LevelAfter(1), 12288 - 3072);
+}
+
 TEST_F(ButtonEffect, BlinksForAsLongAsItIsHeld) {
   button.FXBlink = FX_BlinkOnPress;
   button.SetDown(true);
@@ -117,6 +130,17 @@ TEST_F(ButtonEffect, AnArrowButtonLightsOnHoverAndFlashesOnAPress) {
   arrow->SetDown(true);
   EXPECT_EQ(arrow->FX().PressFlash, 1);
   EXPECT_EQ(FinishAnimations(), 74);  // 1 % is left after 650 ms, and 1/4096 after 1174 ms
+
+  // The flash needs only the animations to be on; hidden, it still fades and stops.
+  arrow->SetDown(false);
+  arrow->Hide();
+  arrow->SetDown(true);
+  EXPECT_EQ(arrow->FX().PressFlash, 1);
+  EXPECT_EQ(FinishAnimations(), 74);
+  const ScopedValue plain(FancyAnimations, 1);
+  arrow->SetDown(false);
+  arrow->SetDown(true);
+  EXPECT_EQ(arrow->FX().PressFlash, 0);
 }
 
 }  // namespace

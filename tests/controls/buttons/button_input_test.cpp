@@ -74,8 +74,8 @@ TEST_F(ButtonInput, OptionsDecideWhenItGoesDownAndWhenItClicks) {
       {true, tbDirectClick, "ivo^", "0!111"},
       {false, tbDirectClick, "ivoi^", "0!1010"},
       {true, {}, "ir", "00"},
-      {true, {}, "ovi^", "0000"},  // the press began elsewhere
-      {true, {}, "ivx^", "0100"},
+      {true, {}, "ovi^", "0000"},   // the press began elsewhere
+      {true, {}, "ivx^", "010!0"},  // the mouse was taken, but it comes up over the button
   };
   for (const auto& [stayDown, options, steps, expected] : cases) {
     button.SetDown(false);
@@ -83,6 +83,19 @@ TEST_F(ButtonInput, OptionsDecideWhenItGoesDownAndWhenItClicks) {
     button.SetOptions(options);
     EXPECT_EQ(Play(steps), expected) << steps << " with options " << options.Bits();
   }
+}
+
+// Whatever pressed the button, a left release over it is a click; one that lost the mouse is not.
+TEST_F(ButtonInput, ALeftReleaseOverItClicks) {
+  MoveMouse(CenterOf(button));
+  ASSERT_TRUE(button.Hovered());
+  button.MouseUp({mbRight, {}, {5, 5}});
+  button.MouseUp({mbLeft, {}, {5, 5}});
+  button.MouseUp({mbLeft, {}, kLostCapturePos});
+  EXPECT_EQ(log, "!");
+  MoveMouse(Outside());
+  button.MouseUp({mbLeft, {}, {5, 5}});
+  EXPECT_EQ(log, "!");
 }
 
 TEST_F(ButtonInput, DisablingEndsAPressForGood) {
@@ -123,8 +136,12 @@ TEST_F(ButtonInput, TakesItsAcceleratorsOnlyOnceItHasAnAccelKey) {
   }
   EXPECT_EQ(log, "!11!0");
   EXPECT_EQ(button.Perform(CM_DIALOGCHAR, L'k', MAKELPARAM(1, KF_REPEAT)), 0);
+  // A disabled button keeps its key from the others and does nothing with it.
   button.SetEnabled(false);
-  EXPECT_EQ(button.Perform(CM_DIALOGCHAR, L'k'), 0);
+  EXPECT_EQ(button.Perform(CM_DIALOGCHAR, L'k'), 1);
+  EXPECT_EQ(button.Perform(CM_DIALOGCHAR, L'q'), 0);
+  EXPECT_EQ(log, "!11!0");
+  EXPECT_FALSE(button.Down());
 }
 
 TEST_F(ButtonInput, AFingerPressesItAndTheSystemsEchoDoesNot) {

@@ -142,6 +142,19 @@ TEST_F(ButtonLook, PaintEventsReplaceTheCaptionAndComeLast) {
   EXPECT_EQ(log, "paint caption paint ");
 }
 
+// The see-through option is weighed by the style setter, not when the options change.
+TEST_F(ButtonLook, OnlyTheStyleDecidesWhetherItIsSeeThrough) {
+  auto& button = Load<TQuickBtn>([](auto& loading) { loading.SetStyle(FS_Plain); });
+  button.SetOptions(tbTransparent);
+  EXPECT_FALSE(button.Transparent());
+  button.SetStyle(FS_Plain);
+  EXPECT_TRUE(button.Transparent());
+  button.SetOptions({});
+  EXPECT_TRUE(button.Transparent());
+  button.SetStyle(FS_Plain);
+  EXPECT_FALSE(button.Transparent());
+}
+
 TEST_F(ButtonLook, ACheckBoxIsBornSeeThroughWithoutTheStyleSetter) {
   TVectorCheckBox box;
   EXPECT_EQ(box.Style(), FS_VectorTransparent);

@@ -161,6 +161,20 @@ TEST(ScrollerPainting, HandsItsPartsToTheUser) {
   EXPECT_EQ(stage.RenderedAt(8, 70), kFace);
 }
 
+// The tab's corner reaches out over the border, and the paint list clips it to the outside
+// rectangle: nothing shows beyond that.
+bool ShowsOnlyWithin(ControlStage& stage, const TRect& area) {
+  const auto picture = stage.Render();
+  for (int y = 0; y < stage.Height(); ++y) {
+    for (int x = 0; x < stage.Width(); ++x) {
+      if (!RectContainsPoint(area, {x, y}) && ColorAt(*picture, x, y) != ControlStage::kBackColor) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 TEST(PanelPainting, EveryStyleHasItsOwnLook) {
   const struct {
     TVectorPanelStyle Style;
@@ -194,7 +208,9 @@ TEST(PanelPainting, EveryStyleHasItsOwnLook) {
       panel.SetLook({.GradColor = gradient});
       panel.SetAlpha(alpha);
       stage.SetScale(scale);
-      EXPECT_TRUE(seen.insert(PictureOf(stage, panel)).second) << seen.size();
+      EXPECT_TRUE(seen.insert(ColorsOf(*stage.Render())).second) << seen.size();
+      EXPECT_TRUE(
+          ShowsOnlyWithin(stage, panel.GetRect_Outside().Offset(panel.Left(), panel.Top())));
       // Where no border is drawn, the parent has to show.
       EXPECT_EQ(stage.RenderedAt(panel.Left() - 1, panel.BoundsRect().Bottom - 1) ==
                     ControlStage::kBackColor,

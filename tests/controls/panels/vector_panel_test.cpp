@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "../base/swatches.h"
+#include "controls/base/paint_list.h"
 #include "controls/panels/panel_host.h"
 #include "controls/panels/vector_panel_painter.h"
+#include "core/base/optional_functions.h"
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
 #include "graphics/env/quick_cursors.h"
@@ -68,22 +70,32 @@ TEST_F(VectorPanel, LaysOutTheScrollersThatItNeeds) {
     TQuickScrollBoxOptions Options;
     TPoint Range;
     TRect Row, Column, Visible;  // a hidden scroller's is empty
+    TRect Padded;                // hidden scrollers take their room too
   } cases[] = {
-      {{200, 100}, {}, {0, 0}, {}, {}, {0, 0, 200, 100}},
-      {{250, 50}, {}, {50, 0}, {0, 83, 200, 100}, {}, {0, 0, 200, 83}},
-      {{0, 150}, {}, {0, 50}, {}, {183, 0, 200, 100}, {0, 0, 183, 100}},
-      {{190, 110}, {}, {7, 27}, {0, 83, 200, 100}, {183, 0, 200, 83}, {0, 0, 183, 83}},
+      {{200, 100}, {}, {0, 0}, {}, {}, {0, 0, 200, 100}, {5, 6, 183, 83}},
+      {{250, 50}, {}, {50, 0}, {0, 83, 200, 100}, {}, {0, 0, 200, 83}, {5, 6, 183, 83}},
+      {{0, 150}, {}, {0, 50}, {}, {183, 0, 200, 100}, {0, 0, 183, 100}, {5, 6, 183, 83}},
+      {{190, 110},
+       {},
+       {7, 27},
+       {0, 83, 200, 100},
+       {183, 0, 200, 83},
+       {0, 0, 183, 83},
+       {5, 6, 183, 83}},
+      // Reversed, the scrollers pad the top and the left.
       {{250, 90},
        sbReversedPosition,
        {67, 7},
        {0, 0, 200, 17},
        {0, 17, 17, 100},
+       {17, 17, 200, 100},
        {17, 17, 200, 100}},
   };
   const auto shown = [](const TNumBar* bar) {
     return bar->Visible() ? bar->BoundsRect() : TRect{};
   };
-  for (const auto& [max, options, range, row, column, visible] : cases) {
+  panel.SetPadding({5, 6, 0, 0});
+  for (const auto& [max, options, range, row, column, visible, padded] : cases) {
     SCOPED_TRACE(max.Y);
     panel.SetScrollOptions(options | sbAutoPadding);
     panel.SetHMax(max.X);
@@ -92,11 +104,66 @@ TEST_F(VectorPanel, LaysOutTheScrollersThatItNeeds) {
     EXPECT_EQ(shown(panel.HScroller()), row);
     EXPECT_EQ(shown(panel.VScroller()), column);
     EXPECT_EQ(panel.GetVisibleScrollRect(), visible);
-    EXPECT_EQ(ShrunkBy(panel.GetSizeRect(), panel.Padding()), visible);
+    EXPECT_EQ(ShrunkBy(panel.GetSizeRect(), panel.Padding()), padded);
   }
   EXPECT_EQ(panel.HScroller()->LinkedNumBar(), panel.VScroller());
   auto& latecomer = stage.PlaceIn<TVectorPanel>(panel, {});
   EXPECT_EQ(panel.WinControls().front(), &latecomer);
+}
+
+// The vertical scroller narrows the horizontal one's view by its thickness, at least 4, even
+// unseen.
+TEST_F(VectorPanel, AScrollerTooThinToShowStillTakesRoom) {
+  panel.SetVScrollerSize(0);
+  panel.SetHMax(200);
+  panel.SetVMax(150);
+  EXPECT_EQ(panel.HScroller()->Max(), 4);
+  EXPECT_EQ(panel.HScroller()->BoundsRect(), (TRect{0, 83, 200, 100}));
+  EXPECT_FALSE(panel.VScroller()->Visible());
+  EXPECT_EQ(panel.VScroller()->Max(), 150 - 83);
+}
+
+// The caption sets the top padding when its bottom moves; the scrollers leave it and the left
+// alone.
+TEST_F(VectorPanel, TheTopPaddingFollowsOnlyTheCaption) {
+  AddOptions(sbAutoPadding);
+  AddCaption();
+  EXPECT_EQ(panel.Padding().Top, 21);  // 20 and a line above and below, less the line above
+  panel.SetPadding({4, 3, 0, 0});
+  panel.SetHMax(250);
+  EXPECT_EQ(panel.Padding(), (TMargins{4, 3, 0, 17}));
+  panel.SetCaptionHeight(30);
+  EXPECT_EQ(panel.Padding(), (TMargins{4, 31, 0, 17}));
+  panel.SetHMax(-1);
+  EXPECT_EQ(panel.Padding(), (TMargins{4, 31, 0, 0}));
+}
+
+TEST(VectorPanelScrollers, AreLaidOutOnlyWithAWindowLoadingOrNot) {
+  ControlStage stage(300, 200);
+  auto& panel = stage.Place<TVectorPanel>(TRect::Sized(20, 20, 200, 100));
+  panel.SetHMax(250);
+  EXPECT_EQ(panel.HScroller()->Max(), 250);  // its range is still the whole extent
+  stage.ShowOnScreen();
+  EXPECT_EQ(panel.HScroller()->Max(), 50);
+  panel.Load([&] {
+    panel.SetHMax(300);
+    EXPECT_EQ(panel.HScroller()->Max(), 100);
+  });
+}
+
+// Even a report that moves nothing puts the cursor where it is, so that the hover is checked anew.
+TEST_F(VectorPanel, EveryReportOfAScrollerRenewsTheHover) {
+  static int cursorMoves = 0;
+  const ScopedValue counting(
+      OptionalFunctions.SetPhysicalCursorPos, +[](int, int) -> BOOL {
+        ++cursorMoves;
+        return TRUE;
+      });
+  panel.SetHMax(400);
+  cursorMoves = 0;
+  TNumBar& bar = *panel.HScroller();
+  bar.OnChange(bar);
+  EXPECT_EQ(cursorMoves, 1);
 }
 
 // Outside page mode each bar's arrows are as long as the bar is thick, but at most half its length.
@@ -290,6 +357,9 @@ TEST_F(VectorPanel, KeepsItsCollapseThroughLoadingScalingAndAutoSize) {
 TEST_F(VectorPanel, GlowsWhileItHasTheFocus) {
   panel.SetStyle(psSoberFocus);
   panel.SetFocus();
+  EXPECT_EQ(stage.RenderedAt(18, 70), ControlStage::kBackColor);  // until the first tick
+  StepAnimations();
+  EXPECT_NE(stage.RenderedAt(18, 70), ControlStage::kBackColor);
   EXPECT_NE(stage.RenderedAt(18, 70), clWhite);
   FinishAnimations();
   EXPECT_EQ(stage.ShownAt(18, 70), clWhite);
@@ -300,6 +370,60 @@ TEST_F(VectorPanel, GlowsWhileItHasTheFocus) {
   panel.SetFocus();
   panel.Free();
   EXPECT_FALSE(IsAnimating());
+}
+
+// The focus that leaves a panel on its way out starts no glow.
+TEST_F(VectorPanel, LosingTheFocusAsItGoesStartsNoGlow) {
+  struct Watcher : TComponent {
+    void Notification(TComponent&) override { Gone(); }
+    std::function<void()> Gone;
+  };
+  Watcher watcher;
+  bool animating = true;
+  bool focused = true;
+  watcher.Gone = [&] {
+    stage.SetFocus();
+    focused = panel.Focused();
+    animating = IsAnimating();
+  };
+  panel.SetStyle(psSoberFocus);
+  panel.SetFocus();
+  FinishAnimations();
+  panel.FreeNotification(watcher);
+  panel.Free();
+  EXPECT_FALSE(focused);
+  EXPECT_FALSE(animating);
+}
+
+// A border that stays as it was asks for no repaint; a new one renews the outside rectangle.
+TEST_F(VectorPanel, ABorderWidthThatStaysRepaintsNothing) {
+  Settle();
+  panel.SetStyle(psSober);
+  panel.SetBorderStyle(bsSingle);
+  EXPECT_EQ(stage.PendingArea(), TRect{});
+  panel.SetBorderStyle(bsDouble);
+  EXPECT_EQ(panel.GetRect_Outside(), (TRect{-2, -2, 202, 102}));
+  EXPECT_EQ(stage.PendingArea(), (TRect{18, 18, 222, 122}));
+}
+
+// A tab that moves up over the border changes what the panel covers.
+TEST_F(VectorPanel, ANewCaptionTopMakesThePaintListStale) {
+  EnsurePaintList(stage);
+  const PaintListLock lock(stage);
+  panel.SetCaptionHeight(20);
+  EXPECT_FALSE(PaintListOf(stage)->Valid);
+}
+
+// Loading leaves the font as it was made, and one rescale is one resize.
+TEST_F(VectorPanel, LoadsWithItsOwnFontAndRescalesInOneResize) {
+  const float height = panel.QuickFont().Height();
+  panel.Load([&] { panel.SetParentFont(false); });
+  EXPECT_EQ(panel.QuickFont().Height(), height);
+
+  int resizes = 0;
+  panel.OnResize = [&](TComponent&) { ++resizes; };
+  stage.SetScale(2);
+  EXPECT_EQ(resizes, 1);
 }
 
 TEST_F(VectorPanel, CanLeaveTheFocusAndTheKeysToItsParent) {
