@@ -51,6 +51,7 @@ void TQuickScroller::SetOptions(TNumBarOptions options) {
 
 void TQuickScroller::SetOrientation(TTrackBarOrientation orientation) {
   orientation_ = orientation;
+  // Re-styled, not only re-tagged: the arrows would keep the old orientation's corners.
   StyleButtons();
 }
 
@@ -190,6 +191,7 @@ void TQuickScroller::LayOutTrack() {
   const int thickness = OrientedClient().Height();
   const bool pages = options_.Has(nbPages);
   track_.PageCell = thickness;
+  // These three are held at 0: a bar shorter than its pages or arrows would make them negative.
   if (pages) arrowsWidth_ = std::max(0, length - PageCount() * thickness) / 2;
   if (options_.Has(nbArrowsOnly)) arrowsWidth_ = (length + line) / 2;
 
@@ -240,6 +242,7 @@ void TQuickScroller::SizeKnob() {
       size -= (size + ends) % Metrics().ScaleRound(kGripPitch);
     }
   }
+  // Held at 0: a range longer than the track would make a one-to-one knob negative.
   track_.KnobSize = std::max(size, 0);
   track_.KnobLength = track_.KnobSize - ends;
   knob_.SetVisible(Enabled() && least < track_.Length);
@@ -277,7 +280,7 @@ int TQuickScroller::PositionToPixel(double position) const {
 }
 
 double TQuickScroller::PixelToPosition(int pixel) const {
-  if (track_.Travel() <= 0) return position_;
+  if (track_.Travel() <= 0) return position_;  // zero travel would divide by zero
   return reach_.Low + (pixel - track_.Start) * reach_.Length() / track_.Travel();
 }
 

@@ -153,6 +153,7 @@ void TQuickScroller::DragRelative(TShiftState shift) {
 // A pixel along the bar pans by a share of what is selected, so it feels alike at every zoom.
 void TQuickScroller::ZoomSelection(TPoint moved, bool pan) {
   drag_.ZoomPixels += orientation_ == trVertical ? -moved.Y : moved.Y;
+  // Both capped: a long drag would overflow the zoom to infinity and the selection to NaN.
   const double zoom = std::exp2(std::min<double>(drag_.ZoomPixels * MoveSpeed, kMaxZoomOctaves));
   const double half = ScrollSpan{selMin_, range_.Length()}.Limit(drag_.StartLength * zoom) / 2;
   if (pan) {

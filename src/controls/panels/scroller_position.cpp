@@ -22,6 +22,8 @@ constexpr ScrollMoves kCoast{ScrollMove::Smooth, ScrollMove::KeepInertia};
 
 }  // namespace
 
+// Against the range as given: with nbAutoElastic, the kept bound read back from Min or Max would
+// widen by the rubber band's room at every set.
 void TQuickScroller::SetMin(double min) {
   if (min != GivenRange().Low) SetRange(min, GivenRange().High);
 }
@@ -215,6 +217,7 @@ void TQuickScroller::ElasticReturn() {
 }
 
 bool TQuickScroller::SnapToPage() {
+  // A page size of 0 would give a NaN position.
   if (!options_.HasAny({nbPages, nbSnapToPage}) || pageSize_ == 0) return false;
   const double page = std::nearbyint(position_ / pageSize_) * pageSize_;
   // Kept to the range: past a short last page, an endless bar would wrap round to its start and an

@@ -72,6 +72,7 @@ FaderCap ShapeCap(const HandleScene& scene) {
 
 void FillSoftBox(const VectorPen& pen, const TRectF& box, TPointF corner) {
   const auto [left, top, right, bottom] = box;
+  // Held to half the box: longer corners would cross and fold the outline.
   const float across = std::min(corner.X, box.Width() / 2);
   const float down = std::min(corner.Y, box.Height() / 2);
   pen.Begin({left, top + down})
