@@ -29,11 +29,11 @@ constexpr float kMouseReach = 2;
 
 }  // namespace
 
-// The knob comes last so that it lies on top, where its reach overlaps an arrow.
+// The arrows come after the knob, so that they lie on top where its reach overlaps them.
 TQuickScroller::TQuickScroller()
-    : startArrow_(AddControl<TQuickScrollerBtn>(*this, -1)),
-      endArrow_(AddControl<TQuickScrollerBtn>(*this, +1)),
-      knob_(AddControl<TQuickScrollerHandle>(*this)) {
+    : knob_(AddControl<TQuickScrollerHandle>(*this)),
+      startArrow_(AddControl<TQuickScrollerBtn>(*this, -1)),
+      endArrow_(AddControl<TQuickScrollerBtn>(*this, +1)) {
   ChangeQuickFlags({qfNoFlicker, qfTouchTarget});
   NeedQuickFont();
   SetColor(clSilver);  // which styles the buttons
@@ -76,7 +76,7 @@ const std::wstring& TQuickScroller::Text() const { return knob_.Caption(); }
 void TQuickScroller::SetText(std::wstring text) { knob_.SetCaption(std::move(text)); }
 
 TColor TQuickScroller::GetBackColor() const {
-  return style_ == ssSoberOpaque ? ColorToRGB(Color()) : GetParentBackColor(*this);
+  return style_ == ssSoberOpaque ? Color() : GetParentBackColor(*this);
 }
 
 ScrollerLook TQuickScroller::Look() {
@@ -85,7 +85,7 @@ ScrollerLook TQuickScroller::Look() {
           .Options = options_,
           .Orientation = orientation_,
           .BlackBorder = BorderStyle() == bsBlack,
-          .Shades = CalcShadePair(ColorToRGB(Color()), kBevelShade),
+          .Shades = CalcShadePair(Color(), kBevelShade),
           .Highlight = QuickFont().Color(),
           .PageCell = track_.PageCell,
           .PageCount = PageCount(),
@@ -130,7 +130,12 @@ void TQuickScroller::WndProc(TMessage& message) {
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE: UpdateKnobHover(); break;
-    case CM_COLORCHANGED: StyleButtons(); break;
+    case CM_COLORCHANGED:
+      // Converted once, here, so that a system colour reads back as the colour that is drawn.
+      // Storing it comes back here with nothing left to convert.
+      StoreColor(ColorToRGB(Color()));
+      if (alive) StyleButtons();
+      break;
     case CM_ENABLEDCHANGED: Layout(); break;
   }
   if (alive) TQuickBorderedControl::WndProc(message);
@@ -201,7 +206,7 @@ void TQuickScroller::LayOutTrack() {
 
   // A knob with a border shares that line with the arrow beside it.
   const int gap = knob_.BorderStyle() == bsNone ? line : 0;
-  track_.Start = HasArrows() ? std::max(line, arrowsWidth_ + gap) : line;
+  track_.Start = HasArrows() ? arrowsWidth_ + gap : line;
   track_.Length =
       std::max(0, pages ? PageCount() * thickness - 2 * gap : length - 2 * track_.Start);
 }
@@ -265,8 +270,8 @@ void TQuickScroller::PlaceKnob() {
 
   const TRect knob{0, 0, track_.KnobSize, OrientedClient().Height()};
   const TRect bounds = Oriented(knob.Offset(track_.KnobStart - line, 0), orientation_);
-  // These two tracks are edged a line beyond the knob; those lines would stay behind.
-  const int edge = style_ == ssDefault || style_ == ssSoberOpaque ? line : 0;
+  // The default track is edged a line beyond the knob; that line would stay behind.
+  const int edge = style_ == ssDefault ? line : 0;
   InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(edge, edge));
   InvalidateQuickWindowRect(*this, bounds.Inflated(edge, edge));
   knob_.SetBoundsRect(bounds);

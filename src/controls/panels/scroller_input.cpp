@@ -42,7 +42,7 @@ TQuickScroller::DragMode TQuickScroller::KnobPartAt(const TMouseEvent& event) co
 }
 
 void TQuickScroller::Press(const TMouseEvent& event, bool onKnob) {
-  if (Dragging() || (event.Button == mbRight && PopupMenu())) return;
+  if (event.Button == mbRight && PopupMenu()) return;
   const Weak alive(this);
   if (TabStop) SetFocus();
   if (!alive) return;
@@ -165,19 +165,25 @@ void TQuickScroller::ZoomSelection(TPoint moved, bool pan) {
                ScrollMoves{}.With(ScrollMove::Smooth, smoothingTime_ < 0));
 }
 
+// Were the bar destroyed by a handler, its destruction would end the relative drag and the capture.
 void TQuickScroller::MouseUp(const TMouseEvent& event) {
   const Weak alive(this);
   TQuickBorderedControl::MouseUp(event);
+  // Only a drag ends here: letting go of the capture comes back as a mouse up, which would release
+  // the gesture a second time.
   if (!alive || !Dragging()) return;
 
-  const bool relative = drag_.Mode == DragMode::Relative;
-  EndDrag();
+  const bool relative = std::exchange(drag_, {}).Mode == DragMode::Relative;
+  if (relative && LinkedScroller) LinkedScroller->Release();
+  if (alive) knob_.SetDown(false);
+  if (alive && options_.Has(nbUpdateOnChange)) Update();
+  if (alive) Release();
+  if (!alive) return;
+  ReleaseQuickCapture(*this);
+  EndRelativeDragOf(*this);
   // Nothing was hovered while the bar held the mouse.
   if (event.Pos != kLostCapturePos) SendMouseMoveAtCursor(*this);
   if (alive) UpdateKnobHover();
-  if (alive && relative && LinkedScroller) LinkedScroller->Release();
-  if (alive && options_.Has(nbUpdateOnChange)) Update();
-  if (alive) Release();
 }
 
 void TQuickScroller::EndDrag() {
