@@ -175,7 +175,7 @@ int TQuickScroller::PageCount() const {
 }
 
 void TQuickScroller::Layout() {
-  if (IsLoading()) return;
+  if (IsLoading() || !HandleAllocated()) return;
   LayOutTrack();
   InvalidateQuickWindow(*this);
   // Hiding an arrow that is held ends the gesture, which fires events.
@@ -229,7 +229,7 @@ int TQuickScroller::NaturalKnobSize(int least) {
 }
 
 void TQuickScroller::SizeKnob() {
-  if (IsLoading()) return;
+  if (!Parent()) return;
   const int ends = 2 * Metrics().LineWidth;
   const int room = track_.Length + ends;
   const int least = options_.Has(nbReversed)

@@ -41,6 +41,7 @@ TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
   for (const float scale : {1.0f, 2.0f}) {
     for (const auto orientation : {trHorizontal, trVertical}) {
       ControlStage stage(130, 130);
+      stage.ShowOnScreen();  // a bar is laid out once it has a window
       auto& bar = stage.Place<TQuickScroller>(Oriented(TRect{5, 5, 125, 22}, orientation));
       bar.SetOrientation(orientation);
       bar.SetOptions({});
@@ -64,9 +65,11 @@ TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
           EXPECT_TRUE(isNew());
           bar.Knob().UpdateHover(true);
           bar.Knob().SetDown(true);
+          FinishAnimations();
           EXPECT_TRUE(isNew());
           bar.Knob().UpdateHover(false);
           bar.Knob().SetDown(false);
+          FinishAnimations();
         }
       }
     }
@@ -101,6 +104,7 @@ TEST(ScrollerPainting, SurvivesAnySizeRangeAndPageSize) {
 // them three rows.
 TEST(ScrollerPainting, GripBarsKeepAThirdOfTheBreadthFromTheSides) {
   ControlStage stage(130, 30);
+  stage.ShowOnScreen();
   auto& bar = stage.Place<TQuickScroller>(TRect{5, 5, 125, 22});
   bar.SetOrientation(trHorizontal);
   bar.SetOptions({});
@@ -148,6 +152,7 @@ TEST(ScrollerPainting, HandsItsPartsToTheUser) {
     bar->SetOrientation(trVertical);
     bar->SetOptions({});
   });
+  stage.ShowOnScreen();
   std::set<ScrollerPart> parts;
   bar->OnPaintKnob = [&](TComponent&, TQuickControlCanvasEx& canvas, const TRect& rect,
                          ScrollerPart part, bool) {

@@ -124,6 +124,17 @@ TEST_F(Scroller, ANumberBarIsWhole) {
   EXPECT_EQ(numbers.LinkedScroller.get(), nullptr);
 }
 
+// A bar is laid out once it has a window, and not before.
+TEST(ScrollerLayout, WaitsForAWindow) {
+  ControlStage stage;
+  auto& bar = stage.Place<TQuickScroller>(TRect::Sized(10, 10, 222, 17));
+  bar.SetOptions({});
+  const TRect arrow = TRect::Sized(199, 0, 23, 17);
+  EXPECT_NE(bar.EndArrow().BoundsRect(), arrow);
+  stage.ShowOnScreen();
+  EXPECT_EQ(bar.EndArrow().BoundsRect(), arrow);
+}
+
 // Pages are counted up to Max as it reads, the rubber band's room included.
 TEST_F(Scroller, CountsItsPagesUpToMax) {
   bar.SetPageSize(100);
