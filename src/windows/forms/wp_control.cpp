@@ -120,7 +120,7 @@ void TWPControl::CreateParams(TCreateParams& params) {
 }
 
 void TWPControl::ChangeScale(int multiplier, int divisor) {
-  if (multiplier != divisor) {
+  if (multiplier != divisor && !wallPaper_.GetEmpty()) {
     wallPaper_.SetDPI(Metrics().PPI);
     ScaleRect(tiling_.Border, multiplier, divisor);
     tiling_.Origin = {MulDivInt(tiling_.Origin.X, multiplier, divisor),
