@@ -126,6 +126,26 @@ TEST(ScrollerPainting, GripBarsKeepAThirdOfTheBreadthFromTheSides) {
   EXPECT_EQ(rows, (std::vector{7, 8, 9}));
 }
 
+// Five pages of 17 pixels leave arrows of (160 - 85) / 2 = 37, so the track starts a line later,
+// and the track's rectangle at 37. Ring i is about pixel 37 + (i + 0.5) * 17 along and 17 / 2
+// across, whose middle lies half a pixel further on: the rings span 5 + 37 + 9 +- r and that plus
+// 4 * 17 along, and 5 + 9 +- r across.
+TEST(ScrollerPainting, PageMarksStandAtTheMiddleOfEachPageCell) {
+  ControlStage stage(180, 30);
+  stage.ShowOnScreen();
+  auto& bar = stage.Place<TQuickScroller>(TRect{5, 5, 165, 22});
+  bar.SetStyle(ssSimpleTransparent);
+  bar.SetBtnStyle(FS_VectorTransparent);
+  bar.OnPaintKnob = [](TComponent&, TQuickControlCanvasEx&, const TRect&, ScrollerPart, bool) {};
+  bar.SetPageSize(10);
+  bar.SetRange(0, 40);
+  bar.SetOptions({nbPages, nbPaint_Arrows, nbPaint_Handle});
+  ASSERT_EQ(bar.ArrowsWidth(), 37);
+  const TRect ink = InkBox(*stage.Render());
+  EXPECT_EQ(ink.Left + ink.Right, 2 * (5 + 37 + 9) + 4 * 17);
+  EXPECT_EQ(ink.Top + ink.Bottom, 2 * (5 + 9));
+}
+
 // The etched style sets only the border and the pressed look; the hover effect stays as it was.
 TEST(ScrollerPainting, TheEtchedStyleKeepsTheHoverEffectOfItsButtons) {
   ControlStage stage;
