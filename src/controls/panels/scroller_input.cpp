@@ -169,13 +169,14 @@ void TQuickScroller::ZoomSelection(TPoint moved, bool pan) {
 void TQuickScroller::MouseUp(const TMouseEvent& event) {
   const Weak alive(this);
   TQuickBorderedControl::MouseUp(event);
-  // Only a drag ends here: letting go of the capture comes back as a mouse up, which would release
-  // the gesture a second time.
+  // Only a drag of its own ends here: the mouse up of a press that an arrow took, or of the capture
+  // let go, would release the gesture a second time.
   if (!alive || !Dragging()) return;
 
-  const bool relative = std::exchange(drag_, {}).Mode == DragMode::Relative;
-  if (relative && LinkedScroller) LinkedScroller->Release();
-  if (alive) knob_.SetDown(false);
+  if (drag_.Mode == DragMode::Relative && LinkedScroller) LinkedScroller->Release();
+  if (!alive) return;
+  drag_ = {};
+  knob_.SetDown(false);
   if (alive && options_.Has(nbUpdateOnChange)) Update();
   if (alive) Release();
   if (!alive) return;
