@@ -54,6 +54,7 @@ void TQuickLabel::SetOptions(TQuickLabelOptions options) {
   if (options.Has(loHCenter)) alignment_ = taCenter;
   UpdateTransparency();
   SetSolid(!options.Has(loNoClicks));
+  Invalidate();
   AdjustBounds();
 }
 
@@ -93,7 +94,6 @@ TRectD TQuickLabel::TextBox() const {
 
 void TQuickLabel::AdjustBounds() {
   const Weak alive(this);
-  Invalidate();
   if (!IsLoading() && SizesItself()) FitToText();
   if (alive) UpdatePaintExtent();
 }
@@ -118,7 +118,7 @@ void TQuickLabel::FitToText() {
 // is painted: measured in the bounds, a centred or lifted line would lose its top row of ink, and
 // the engraving's light copy its last column.
 TRect TQuickLabel::TextExtent() {
-  if (!SizesItself() || Caption().empty() || IsLoading()) return GetSizeRect().Inflated(1, 0);
+  if (!SizesItself() || Caption().empty()) return GetSizeRect().Inflated(1, 0);
   const TQuickFont& font = QuickFont();
   TRectD box = TextBox().Offset(0, font.YOffset());
   if (alignment_ != taLeftJustify) box.Left -= kOpenTextEdge;
@@ -173,7 +173,9 @@ void TQuickLabel::PaintPlate(TDIB& bitmap, TColor color) const {
 void TQuickLabel::WndProc(TMessage& message) {
   const Weak alive(this);
   TQuickGraphicControl::WndProc(message);
-  if (alive && (message.Msg == CM_TEXTCHANGED || message.Msg == CM_FONTCHANGED)) AdjustBounds();
+  if (!alive || (message.Msg != CM_TEXTCHANGED && message.Msg != CM_FONTCHANGED)) return;
+  Invalidate();
+  if (alive) AdjustBounds();
 }
 
 void TQuickLabel::Loaded() {

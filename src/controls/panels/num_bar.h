@@ -5,10 +5,12 @@
 
 namespace tidewell {
 
-// A scroll bar in whole numbers, without a selection, from its first setting of Options on; until
-// then it is a plain scroll bar read in whole numbers.
+// A scroll bar in whole numbers, without a selection.
 class TNumBar : public TQuickScroller {
  public:
+  // The scroller's constructor cannot reach the override; here it takes the first options.
+  TNumBar() { SetOptions(Options()); }
+
   void SetOptions(TNumBarOptions options) override {
     TQuickScroller::SetOptions(options.With(nbInteger).Without(nbCanSelect));
   }

@@ -29,11 +29,11 @@ constexpr float kMouseReach = 2;
 
 }  // namespace
 
-// The knob comes last so that it lies on top, where its reach overlaps an arrow.
+// The arrows come after the knob, so that they lie on top where its reach overlaps them.
 TQuickScroller::TQuickScroller()
-    : startArrow_(AddControl<TQuickScrollerBtn>(*this, -1)),
-      endArrow_(AddControl<TQuickScrollerBtn>(*this, +1)),
-      knob_(AddControl<TQuickScrollerHandle>(*this)) {
+    : knob_(AddControl<TQuickScrollerHandle>(*this)),
+      startArrow_(AddControl<TQuickScrollerBtn>(*this, -1)),
+      endArrow_(AddControl<TQuickScrollerBtn>(*this, +1)) {
   ChangeQuickFlags({qfNoFlicker, qfTouchTarget});
   NeedQuickFont();
   SetColor(clSilver);  // which styles the buttons
@@ -51,6 +51,7 @@ void TQuickScroller::SetOptions(TNumBarOptions options) {
 
 void TQuickScroller::SetOrientation(TTrackBarOrientation orientation) {
   orientation_ = orientation;
+  // Re-styled, not only re-tagged: the arrows would keep the old orientation's corners.
   StyleButtons();
 }
 
@@ -75,7 +76,7 @@ const std::wstring& TQuickScroller::Text() const { return knob_.Caption(); }
 void TQuickScroller::SetText(std::wstring text) { knob_.SetCaption(std::move(text)); }
 
 TColor TQuickScroller::GetBackColor() const {
-  return style_ == ssSoberOpaque ? ColorToRGB(Color()) : GetParentBackColor(*this);
+  return style_ == ssSoberOpaque ? Color() : GetParentBackColor(*this);
 }
 
 ScrollerLook TQuickScroller::Look() {
@@ -84,7 +85,7 @@ ScrollerLook TQuickScroller::Look() {
           .Options = options_,
           .Orientation = orientation_,
           .BlackBorder = BorderStyle() == bsBlack,
-          .Shades = CalcShadePair(ColorToRGB(Color()), kBevelShade),
+          .Shades = CalcShadePair(Color(), kBevelShade),
           .Highlight = QuickFont().Color(),
           .PageCell = track_.PageCell,
           .PageCount = PageCount(),
@@ -129,7 +130,12 @@ void TQuickScroller::WndProc(TMessage& message) {
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE: UpdateKnobHover(); break;
-    case CM_COLORCHANGED: StyleButtons(); break;
+    case CM_COLORCHANGED:
+      // Converted once, here, so that a system colour reads back as the colour that is drawn.
+      // Storing it comes back here with nothing left to convert.
+      StoreColor(ColorToRGB(Color()));
+      if (alive) StyleButtons();
+      break;
     case CM_ENABLEDCHANGED: Layout(); break;
   }
   if (alive) TQuickBorderedControl::WndProc(message);
@@ -169,7 +175,7 @@ int TQuickScroller::PageCount() const {
 }
 
 void TQuickScroller::Layout() {
-  if (IsLoading()) return;
+  if (IsLoading() || !HandleAllocated()) return;
   LayOutTrack();
   InvalidateQuickWindow(*this);
   // Hiding an arrow that is held ends the gesture, which fires events.
@@ -190,6 +196,7 @@ void TQuickScroller::LayOutTrack() {
   const int thickness = OrientedClient().Height();
   const bool pages = options_.Has(nbPages);
   track_.PageCell = thickness;
+  // These three are held at 0: a bar shorter than its pages or arrows would make them negative.
   if (pages) arrowsWidth_ = std::max(0, length - PageCount() * thickness) / 2;
   if (options_.Has(nbArrowsOnly)) arrowsWidth_ = (length + line) / 2;
 
@@ -199,7 +206,7 @@ void TQuickScroller::LayOutTrack() {
 
   // A knob with a border shares that line with the arrow beside it.
   const int gap = knob_.BorderStyle() == bsNone ? line : 0;
-  track_.Start = HasArrows() ? std::max(line, arrowsWidth_ + gap) : line;
+  track_.Start = HasArrows() ? arrowsWidth_ + gap : line;
   track_.Length =
       std::max(0, pages ? PageCount() * thickness - 2 * gap : length - 2 * track_.Start);
 }
@@ -222,7 +229,7 @@ int TQuickScroller::NaturalKnobSize(int least) {
 }
 
 void TQuickScroller::SizeKnob() {
-  if (IsLoading()) return;
+  if (!Parent()) return;
   const int ends = 2 * Metrics().LineWidth;
   const int room = track_.Length + ends;
   const int least = options_.Has(nbReversed)
@@ -240,6 +247,7 @@ void TQuickScroller::SizeKnob() {
       size -= (size + ends) % Metrics().ScaleRound(kGripPitch);
     }
   }
+  // Held at 0: a range longer than the track would make a one-to-one knob negative.
   track_.KnobSize = std::max(size, 0);
   track_.KnobLength = track_.KnobSize - ends;
   knob_.SetVisible(Enabled() && least < track_.Length);
@@ -262,8 +270,8 @@ void TQuickScroller::PlaceKnob() {
 
   const TRect knob{0, 0, track_.KnobSize, OrientedClient().Height()};
   const TRect bounds = Oriented(knob.Offset(track_.KnobStart - line, 0), orientation_);
-  // These two tracks are edged a line beyond the knob; those lines would stay behind.
-  const int edge = style_ == ssDefault || style_ == ssSoberOpaque ? line : 0;
+  // The default track is edged a line beyond the knob; that line would stay behind.
+  const int edge = style_ == ssDefault ? line : 0;
   InvalidateQuickWindowRect(*this, knob_.BoundsRect().Inflated(edge, edge));
   InvalidateQuickWindowRect(*this, bounds.Inflated(edge, edge));
   knob_.SetBoundsRect(bounds);
@@ -277,7 +285,7 @@ int TQuickScroller::PositionToPixel(double position) const {
 }
 
 double TQuickScroller::PixelToPosition(int pixel) const {
-  if (track_.Travel() <= 0) return position_;
+  if (track_.Travel() <= 0) return position_;  // zero travel would divide by zero
   return reach_.Low + (pixel - track_.Start) * reach_.Length() / track_.Travel();
 }
 

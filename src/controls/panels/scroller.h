@@ -176,7 +176,6 @@ class TQuickScroller : public TQuickBorderedControl {
   double Clamped(double position, double length) const;
   void ApplyPosition(double position, double length, bool notify, ScrollMoves how);
   void Moved(double oldPosition, double oldLength, bool notify, ScrollMoves how);
-  bool CanGlide();
   double RestThreshold() const;
   void SmoothingTick();
   void FinishSmoothing(bool notify);
@@ -215,9 +214,9 @@ class TQuickScroller : public TQuickBorderedControl {
   void RepeatArrow();
   void StepLine();
 
+  TQuickScrollerHandle& knob_;
   TQuickScrollerBtn& startArrow_;
   TQuickScrollerBtn& endArrow_;
-  TQuickScrollerHandle& knob_;
 
   ScrollSpan range_{0, 100};
   ScrollSpan reach_ = range_;

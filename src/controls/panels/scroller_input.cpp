@@ -42,7 +42,7 @@ TQuickScroller::DragMode TQuickScroller::KnobPartAt(const TMouseEvent& event) co
 }
 
 void TQuickScroller::Press(const TMouseEvent& event, bool onKnob) {
-  if (Dragging() || (event.Button == mbRight && PopupMenu())) return;
+  if (event.Button == mbRight && PopupMenu()) return;
   const Weak alive(this);
   if (TabStop) SetFocus();
   if (!alive) return;
@@ -153,6 +153,7 @@ void TQuickScroller::DragRelative(TShiftState shift) {
 // A pixel along the bar pans by a share of what is selected, so it feels alike at every zoom.
 void TQuickScroller::ZoomSelection(TPoint moved, bool pan) {
   drag_.ZoomPixels += orientation_ == trVertical ? -moved.Y : moved.Y;
+  // Both capped: a long drag would overflow the zoom to infinity and the selection to NaN.
   const double zoom = std::exp2(std::min<double>(drag_.ZoomPixels * MoveSpeed, kMaxZoomOctaves));
   const double half = ScrollSpan{selMin_, range_.Length()}.Limit(drag_.StartLength * zoom) / 2;
   if (pan) {
@@ -164,19 +165,26 @@ void TQuickScroller::ZoomSelection(TPoint moved, bool pan) {
                ScrollMoves{}.With(ScrollMove::Smooth, smoothingTime_ < 0));
 }
 
+// Were the bar destroyed by a handler, its destruction would end the relative drag and the capture.
 void TQuickScroller::MouseUp(const TMouseEvent& event) {
   const Weak alive(this);
   TQuickBorderedControl::MouseUp(event);
+  // Only a drag of its own ends here: the mouse up of a press that an arrow took, or of the capture
+  // let go, would release the gesture a second time.
   if (!alive || !Dragging()) return;
 
-  const bool relative = drag_.Mode == DragMode::Relative;
-  EndDrag();
+  if (drag_.Mode == DragMode::Relative && LinkedScroller) LinkedScroller->Release();
+  if (!alive) return;
+  drag_ = {};
+  knob_.SetDown(false);
+  if (alive && options_.Has(nbUpdateOnChange)) Update();
+  if (alive) Release();
+  if (!alive) return;
+  ReleaseQuickCapture(*this);
+  EndRelativeDragOf(*this);
   // Nothing was hovered while the bar held the mouse.
   if (event.Pos != kLostCapturePos) SendMouseMoveAtCursor(*this);
   if (alive) UpdateKnobHover();
-  if (alive && relative && LinkedScroller) LinkedScroller->Release();
-  if (alive && options_.Has(nbUpdateOnChange)) Update();
-  if (alive) Release();
 }
 
 void TQuickScroller::EndDrag() {

@@ -44,11 +44,11 @@ class TrackPainter {
     if (!look_.Options.Has(nbPages)) return;
     const float cell = look_.PageCell;
     const float radius = cell / 3 + 0.5f;
+    const float across = (pose_.Track.Top + pose_.Track.Bottom) / 2.0f;
+    const bool vertical = look_.Orientation == trVertical;
     for (int page = 0; page < look_.PageCount; ++page) {
-      const TRectF box = Oriented(
-          TRectF{0, 0, cell, cell}.Offset(pose_.Track.Left + page * cell, 0), look_.Orientation);
-      // A ring is placed by the number of its middle pixel.
-      bitmap_.DrawRingAA((box.Left + box.Right - 1) / 2, (box.Top + box.Bottom - 1) / 2,
+      const float along = pose_.Track.Left + (page + 0.5f) * cell;
+      bitmap_.DrawRingAA(vertical ? across : along, vertical ? along : across,
                          radius - 1.2f * line_, radius, SolidPixel(clBlack), kOpacity);
     }
   }

@@ -22,6 +22,8 @@ constexpr ScrollMoves kCoast{ScrollMove::Smooth, ScrollMove::KeepInertia};
 
 }  // namespace
 
+// Against the range as given: with nbAutoElastic, the kept bound read back from Min or Max would
+// widen by the rubber band's room at every set.
 void TQuickScroller::SetMin(double min) {
   if (min != GivenRange().Low) SetRange(min, GivenRange().High);
 }
@@ -113,7 +115,9 @@ void TQuickScroller::Moved(double oldPosition, double oldLength, bool notify, Sc
   const bool smoothsLength = smoothingTime_ < 0;
   if (!how.Has(ScrollMove::Smooth) || (selLength_ != oldLength && !smoothsLength)) {
     FinishSmoothing(false);
-  } else if (!shownPosition_ && smoothingTime_ != 0 && SmoothingFactor > 0 && CanGlide()) {
+  } else if (!shownPosition_ && smoothingTime_ != 0 && SmoothingFactor > 0 &&
+             AcquireAnimService()) {
+    // Without the animation timer no tick would come, and the shown position would stay stuck.
     const double milliseconds = std::abs(smoothingTime_) * (SmoothingFactor / kFullSmoothingFactor);
     SetupSmoother(smoothing_, SmootherMode::TwoStage,
                   milliseconds / std::max(1, AnimTimerPeriod()));
@@ -125,9 +129,6 @@ void TQuickScroller::Moved(double oldPosition, double oldLength, bool notify, Sc
   if (alive && options_.Has(nbUpdateOnChange)) Update();
   if (alive && notify && !shownPosition_) Fire(OnChange, *this);
 }
-
-// What glides is the thing that is scrolled, which may show while the bar is hidden.
-bool TQuickScroller::CanGlide() { return !CannotAnimate(Parent() ? *Parent() : *this); }
 
 double TQuickScroller::RestThreshold() const {
   return options_.Has(nbInteger) ? 0.5 : kFineThreshold;
@@ -172,7 +173,9 @@ bool TQuickScroller::Release() {
 
   const double speed = std::exchange(flick_, {}).Speed(position_, Now()) * AnimTimerPeriod();
   CancelInertia();
-  if (inertiaTime_ != 0 && FancyAnimations > 0 && std::abs(speed) > RestThreshold() && CanGlide()) {
+  // Without the animation timer no tick would come, and the glide would be stuck on its way.
+  if (inertiaTime_ != 0 && FancyAnimations > 0 && std::abs(speed) > RestThreshold() &&
+      AcquireAnimService()) {
     speed_ = speed;
     RegisterAnimCallback(MethodOf<&TQuickScroller::InertiaTick>(this), true);
   } else {
@@ -215,6 +218,7 @@ void TQuickScroller::ElasticReturn() {
 }
 
 bool TQuickScroller::SnapToPage() {
+  // A page size of 0 would give a NaN position.
   if (!options_.HasAny({nbPages, nbSnapToPage}) || pageSize_ == 0) return false;
   const double page = std::nearbyint(position_ / pageSize_) * pageSize_;
   // Kept to the range: past a short last page, an endless bar would wrap round to its start and an

@@ -72,6 +72,7 @@ FaderCap ShapeCap(const HandleScene& scene) {
 
 void FillSoftBox(const VectorPen& pen, const TRectF& box, TPointF corner) {
   const auto [left, top, right, bottom] = box;
+  // Held to half the box: longer corners would cross and fold the outline.
   const float across = std::min(corner.X, box.Width() / 2);
   const float down = std::min(corner.Y, box.Height() / 2);
   pen.Begin({left, top + down})
@@ -314,8 +315,9 @@ void DrawGrid(const HandleScene& scene, const FaderCap& cap) {
   };
   const float room = cap.BandBottom - cap.BandTop + cap.Bevel + 2 * scene.Pose.Press + 0.25f;
   const int count = Round(room / (4 * scene.Thin));
+  const float firstTop = scene.PointerRow + scene.Thin - Round(count * scene.Thin);
   for (int rib = 0; rib < count; ++rib) {
-    const float top = scene.PointerRow + (1 - count + 2 * rib) * scene.Thin;
+    const float top = firstTop + 2 * rib * scene.Thin;
     stripe(top, scene.Thin, TDIBPixelMode::Subtract, 48);
     stripe(top + scene.Thin, 1, TDIBPixelMode::Add, 16);
   }
@@ -353,8 +355,12 @@ void DrawFaderCap(const HandleScene& scene) {
   const FaderCap cap = ShapeCap(scene);
   DrawShadowAndRim(scene, cap);
   DrawBand(scene, cap);
+  // The ends join their lines in limited mitres; the marking, and what follows, in the initial
+  // round joins.
+  scene.Pen.Renderer().SetLineJoin(Join::LimitedMiter);
   DrawEnd(scene, cap, true);
   DrawEnd(scene, cap, false);
+  scene.Pen.Renderer().SetLineJoin(Join::Round);
   DrawMarking(scene, cap);
 }
 

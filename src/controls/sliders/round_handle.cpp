@@ -30,7 +30,9 @@ RoundHandle ShapeHandle(const HandleScene& scene) {
 
 void DrawShadow(const HandleScene& scene, const RoundHandle& handle) {
   const float half = handle.Radius - scene.Line;
-  if (handle.FaceRadius <= 0) return;  // its inner edge would cross over and cover the knob
+  // A negative inner radius would cross the inner edge over, to cover the knob; at 0 the edge is
+  // the chord, and the shadow the lower half of the ellipse.
+  if (handle.FaceRadius < 0) return;
   const TPointF left = handle.Center.Offset(-half, 0);
   scene.Pen.SetFill(kDropShadow);
   scene.Pen.Begin(left)

@@ -42,7 +42,7 @@ SliderLayout::SliderLayout(const TSliderLook& look, const TDispMetrics& metrics,
 }
 
 void SliderLayout::SizeHandle(const TSliderLook& look, const TDispMetrics& metrics) {
-  const int length = std::max(look.HandleSize, 0);
+  const int length = std::max(look.HandleSize, 0);  // a negative handle would turn inside out
   const float width =
       FollowsAspect(look.HandleStyle)
           ? WithParityOf(std::max(Round(length * look.HandleSizeAspect), 0), Breadth)
@@ -60,6 +60,7 @@ void SliderLayout::PanRail(const TSliderLook& look, const TDispMetrics& metrics,
       besideRail - look.RailOutline - kPannedRailMargin * metrics.LineWidthF - inset;
   const float handleRoom = Breadth / 2.0f - Handle.Right - inset;
   const float reach = std::min(std::min(std::abs(look.RulerPan), 1.0f) * railRoom, handleRoom);
+  // Held at 0: a slider too narrow for its rail would pan it the wrong way.
   const float shift = Sign(look.RulerPan) * Round(std::max(reach, 0.0f));
 
   RulerLeft = look.RulerPan <= -1 ? Breadth : std::max(-shift, 0.0f);
@@ -84,6 +85,7 @@ float SliderLayout::RowAt(double position, bool snap) const {
   return snap ? Round(row) : static_cast<float>(row);
 }
 
+// 0 without travel, which would divide by zero.
 double SliderLayout::PositionAt(int row) const {
   return TravelLength() > 0 ? (TravelBottom - 1.0 - row) / TravelLength() : 0;
 }

@@ -183,7 +183,14 @@ void SliderPainter::RulerSide(const Side& side) const {
     return root + reach * std::abs(tick.Size) * (tick.IsBig() ? 1 : style.SmallTickLength);
   };
 
-  // Between each tick and the one before it, a quadrilateral from the baseline to their ends.
+  for (const TRulerTick& tick : pose_.Ticks) {
+    const float row = rowOf(tick);
+    Bar(root, tipOf(tick), row, pose_.Metrics.ThinLineWidthF,
+        MarkColor(pose_.LitTicks.Contains(row)), tick.IsBig() ? kFullAlpha : style.SmallTickAlpha);
+  }
+
+  // Between each tick and the one before it, a quadrilateral from the baseline to their ends, over
+  // the ticks, which it tints.
   if (style.InterFill) {
     const auto at = [&](float column, const TRulerTick& tick) {
       return pose_.Layout.ToControl(TPointF{column, pose_.Layout.LineCenter(rowOf(tick))});
@@ -199,11 +206,6 @@ void SliderPainter::RulerSide(const Side& side) const {
           .Close()
           .Fill();
     }
-  }
-  for (const TRulerTick& tick : pose_.Ticks) {
-    const float row = rowOf(tick);
-    Bar(root, tipOf(tick), row, pose_.Metrics.ThinLineWidthF,
-        MarkColor(pose_.LitTicks.Contains(row)), tick.IsBig() ? kFullAlpha : style.SmallTickAlpha);
   }
 }
 

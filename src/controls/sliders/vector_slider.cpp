@@ -59,6 +59,7 @@ void TVectorSlider::LayoutChanged() {
                              .Horizontal = Orientation == trHorizontal,
                              .HasPauseMarks = GetPauseStepMode() != PauseStepMode::None,
                              .KeepsRailCentered = VectorOptions().Has(vwAltRulerPan)});
+  // A shrinking extent would otherwise leave stale pixels and a stale paint list behind.
   const bool extentChanges = layout.Extent != layout_.Extent;
   if (extentChanges) InvalidateControl();
   layout_ = layout;
@@ -75,7 +76,7 @@ void TVectorSlider::FitToRuler() {
   LayoutChanged();
   const float spacing = RulerTicks()[1].Position;
   const int pitch = Round(spacing * layout_.TravelLength());
-  if (pitch <= 0) return;
+  if (pitch <= 0) return;  // a zero pitch would shrink the travel to nothing
   const int growth = pitch * Round(1 / spacing) - Round(layout_.TravelLength());
   const int shift = Round(growth * -0.5);
   if (layout_.Horizontal) {

@@ -92,7 +92,10 @@ void TControl::SetParentColor(bool follow) {
 
 void TControl::FollowParentColor(bool backColor) {
   if (!parentColor_ || !parent_) return;
-  const TColor color = backColor ? parent_->GetBackColor() : parent_->Color();
+  StoreColor(backColor ? parent_->GetBackColor() : parent_->Color());
+}
+
+void TControl::StoreColor(TColor color) {
   if (std::exchange(color_, color) != color) Perform(CM_COLORCHANGED);
 }
 

@@ -198,6 +198,9 @@ class TControl : public TComponent {
   // Paint() with the canvas, if there is one, bound to `dc`.
   void PaintOn(HDC dc);
 
+  // Replaces the colour as it reads; unlike SetColor(), it leaves ParentColor as it is.
+  void StoreColor(TColor color);
+
   // Kept here for windowless and windowed controls alike; the quick controls put theirs here.
   std::unique_ptr<TCanvas> FCanvas;
 

@@ -24,7 +24,9 @@ struct Slices {
 
   int Center() const { return Length - Low - High; }
 
-  // Calls `run(target, source, length)` for each run of tiles that begins before `limit`.
+  // Calls `run(target, source, length)` for each run of tiles that begins before `limit`. Runs go
+  // on past a negative start: stopping there would leave a back buffer unpainted when the first
+  // row's height is negative.
   void ForEachRun(int targetLength, int limit, auto run) const {
     const int lastStart = targetLength - High;
     int at = std::min(targetLength, Length + Origin) - High;
@@ -119,6 +121,7 @@ void PaintWPFrame(TWinControl& control, WPARAM updateRegion, TWallPaperTiling ti
 void ReserveFrame(TMessage& message, const TMargins& frame) {
   RECT& proposed = *message.Pointer<RECT>();
   const TRect client = ShrunkBy(FromWin32(proposed), frame);
+  // A window smaller than its frame would otherwise get an inverted client rectangle.
   proposed = {client.Left, client.Top, std::max(client.Left, client.Right),
               std::max(client.Top, client.Bottom)};
 }

@@ -36,7 +36,8 @@ TRect Attached(TCustomWPForm& form, TRect bounds, const Axis& axis, int oldLengt
   return bounds;
 }
 
-// The next inner length down that the form's grid and limits allow.
+// The next inner length down that the form's grid and limits allow. The grid is at least 1: a grid
+// of 0 would be a modulo by zero.
 int AllowedLength(int length, int minimum, int maximum, int grid) {
   return std::min(std::max(length - (length - minimum) % std::max(grid, 1), minimum), maximum);
 }
@@ -119,7 +120,7 @@ void TWPControl::CreateParams(TCreateParams& params) {
 }
 
 void TWPControl::ChangeScale(int multiplier, int divisor) {
-  if (multiplier != divisor) {
+  if (multiplier != divisor && !wallPaper_.GetEmpty()) {
     wallPaper_.SetDPI(Metrics().PPI);
     ScaleRect(tiling_.Border, multiplier, divisor);
     tiling_.Origin = {MulDivInt(tiling_.Origin.X, multiplier, divisor),

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -63,16 +64,57 @@ TEST_F(Label, FitsItsTextAndKeepsTheEdgeThatItIsAlignedTo) {
   EXPECT_EQ(label.GetRect_Outside(), (TRect{-1, 0, 1, label.Height()}));
 }
 
+// The extent is measured all the same: the text hangs over the bounds that are not fitted yet, and
+// the fitting, which keeps the left edge, moves none of it.
 TEST_F(Label, LoadingPutsOffTheFitting) {
   TQuickLabel* loaded = nullptr;
+  TQuickLabel* sized = nullptr;
+  TRect extentWhileLoading;
   stage.Load([&] {
     loaded = &stage.Place<TQuickLabel>(TRect::Sized(10, 10, 44, 9));
     loaded->SetCaption(L"Much too long to fit");
     loaded->SetOptions({loNoClicks, loHCenter});
+    sized = &stage.Place<TQuickLabel>(TRect::Sized(10, 80, 44, 9));
+    sized->SetCaption(loaded->Caption());
+    sized->SetOptions({loAutoSize, loTransparent});
+    EXPECT_EQ(sized->BoundsRect(), TRect::Sized(10, 80, 44, 9));
+    extentWhileLoading = sized->GetRect_Outside();
   });
   EXPECT_EQ(loaded->BoundsRect(), TRect::Sized(10, 10, 44, 9));
   EXPECT_EQ(stage.ControlAtPos({12, 12}, false), nullptr);
   EXPECT_EQ(stage.ControlAtPos({82, 42}, false), &label);
+  EXPECT_GT(sized->Width(), 44);
+  EXPECT_EQ(extentWhileLoading, sized->GetRect_Outside());
+}
+
+// Setting the options and the text and font notices repaint the label; loading and scaling, which
+// move nothing here, do not.
+TEST_F(Label, RepaintsForItsOptionsTextAndFont) {
+  struct Reloaded : TQuickLabel {
+    using TQuickLabel::ChangeScale;
+    using TQuickLabel::Loaded;
+  };
+  auto& fitted = stage.Place<Reloaded>(TRect::Sized(10, 10, 44, 9));
+  fitted.SetCaption(L"Gain");
+  fitted.SetOptions(loAutoSize);
+  stage.ShowOnScreen();
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+    bool Repaints;
+  } cases[] = {
+      {"loaded", [&] { fitted.Loaded(); }, false},
+      {"scaled by 1", [&] { fitted.ChangeScale(1, 1); }, false},
+      {"options", [&] { fitted.SetOptions(fitted.Options()); }, true},
+      {"text", [&] { fitted.Perform(CM_TEXTCHANGED, 0, 0); }, true},
+      {"font", [&] { fitted.Perform(CM_FONTCHANGED, 0, 0); }, true},
+  };
+  for (const auto& [name, change, repaints] : cases) {
+    stage.Update();
+    ASSERT_EQ(stage.PendingArea(), TRect{}) << name;
+    change();
+    EXPECT_EQ(RectContainsRect(stage.PendingArea(), fitted.BoundsRect()), repaints) << name;
+  }
 }
 
 TEST_F(Label, ItsExtentCutsOffNothingOfTheText) {

@@ -41,6 +41,7 @@ TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
   for (const float scale : {1.0f, 2.0f}) {
     for (const auto orientation : {trHorizontal, trVertical}) {
       ControlStage stage(130, 130);
+      stage.ShowOnScreen();  // a bar is laid out once it has a window
       auto& bar = stage.Place<TQuickScroller>(Oriented(TRect{5, 5, 125, 22}, orientation));
       bar.SetOrientation(orientation);
       bar.SetOptions({});
@@ -64,9 +65,11 @@ TEST(ScrollerPainting, EveryStyleHasItsOwnLook) {
           EXPECT_TRUE(isNew());
           bar.Knob().UpdateHover(true);
           bar.Knob().SetDown(true);
+          FinishAnimations();
           EXPECT_TRUE(isNew());
           bar.Knob().UpdateHover(false);
           bar.Knob().SetDown(false);
+          FinishAnimations();
         }
       }
     }
@@ -101,6 +104,7 @@ TEST(ScrollerPainting, SurvivesAnySizeRangeAndPageSize) {
 // them three rows.
 TEST(ScrollerPainting, GripBarsKeepAThirdOfTheBreadthFromTheSides) {
   ControlStage stage(130, 30);
+  stage.ShowOnScreen();
   auto& bar = stage.Place<TQuickScroller>(TRect{5, 5, 125, 22});
   bar.SetOrientation(trHorizontal);
   bar.SetOptions({});
@@ -120,6 +124,26 @@ TEST(ScrollerPainting, GripBarsKeepAThirdOfTheBreadthFromTheSides) {
       rows.push_back(y - knob.Top);
   }
   EXPECT_EQ(rows, (std::vector{7, 8, 9}));
+}
+
+// Five pages of 17 pixels leave arrows of (160 - 85) / 2 = 37, so the track starts a line later,
+// and the track's rectangle at 37. Ring i is about pixel 37 + (i + 0.5) * 17 along and 17 / 2
+// across, whose middle lies half a pixel further on: the rings span 5 + 37 + 9 +- r and that plus
+// 4 * 17 along, and 5 + 9 +- r across.
+TEST(ScrollerPainting, PageMarksStandAtTheMiddleOfEachPageCell) {
+  ControlStage stage(180, 30);
+  stage.ShowOnScreen();
+  auto& bar = stage.Place<TQuickScroller>(TRect{5, 5, 165, 22});
+  bar.SetStyle(ssSimpleTransparent);
+  bar.SetBtnStyle(FS_VectorTransparent);
+  bar.OnPaintKnob = [](TComponent&, TQuickControlCanvasEx&, const TRect&, ScrollerPart, bool) {};
+  bar.SetPageSize(10);
+  bar.SetRange(0, 40);
+  bar.SetOptions({nbPages, nbPaint_Arrows, nbPaint_Handle});
+  ASSERT_EQ(bar.ArrowsWidth(), 37);
+  const TRect ink = InkBox(*stage.Render());
+  EXPECT_EQ(ink.Left + ink.Right, 2 * (5 + 37 + 9) + 4 * 17);
+  EXPECT_EQ(ink.Top + ink.Bottom, 2 * (5 + 9));
 }
 
 // The etched style sets only the border and the pressed look; the hover effect stays as it was.
@@ -148,6 +172,7 @@ TEST(ScrollerPainting, HandsItsPartsToTheUser) {
     bar->SetOrientation(trVertical);
     bar->SetOptions({});
   });
+  stage.ShowOnScreen();
   std::set<ScrollerPart> parts;
   bar->OnPaintKnob = [&](TComponent&, TQuickControlCanvasEx& canvas, const TRect& rect,
                          ScrollerPart part, bool) {

@@ -214,6 +214,42 @@ TEST_F(ScrollerInput, TakesTheWheel) {
   EXPECT_EQ(releases, 4);
 }
 
+// The arrows lie over the knob, whose reach takes a press a little beside it.
+TEST_F(ScrollerInput, AnArrowTakesAPressWithinTheKnobsReach) {
+  bar.SetOptions(nbCanSelect);
+  bar.SetMoveMin(20);
+  bar.SetSelection(20, 40);
+  ASSERT_EQ(bar.Knob().Left(), 22);
+  ASSERT_LE(bar.Knob().HotRect.Left, -1);  // in the knob's own pixels
+  ClickMouse(At(21));
+  EXPECT_EQ(bar.Position(), 19);
+  EXPECT_EQ(bar.SelLength(), 20);
+}
+
+// A press in the middle of a drag is taken, and the release comes while the bar still holds the
+// mouse and the endless drag.
+TEST_F(ScrollerInput, TakesEveryPressAndReleasesBeforeLettingGo) {
+  bar.SetOptions(nbHideArrows);
+  bar.SetPosition(50);
+  MoveMouse(At(111));
+  PressMouse();
+  ClickMouse(At(111), mbX1);
+  EXPECT_EQ(bar.Position(), 49);
+  ReleaseMouse();
+
+  bool dragging = false;
+  TControl* holder = nullptr;
+  bar.OnRelease = [&](TComponent&) {
+    dragging = IsRelativeDragActive();
+    holder = GetCaptureControl();
+  };
+  DragMouse(At(100), At(110), mbMiddle);
+  EXPECT_TRUE(dragging);
+  EXPECT_EQ(holder, &bar);
+  EXPECT_FALSE(IsRelativeDragActive());
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+
 TEST_F(ScrollerInput, ALostCaptureEndsTheGesture) {
   MoveMouse(At(100));
   PressMouse(mbMiddle);

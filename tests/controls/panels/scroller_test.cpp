@@ -4,6 +4,7 @@
 #include "controls/panels/num_bar.h"
 #include "core/base/scope_guard.h"
 #include "graphics/env/gui_settings.h"
+#include "platform/gui/system_colors.h"
 #include "scroller_stage.h"
 
 namespace tidewell {
@@ -83,6 +84,9 @@ TEST_F(Scroller, SizesItsKnob) {
       // Four pages of 17 pixels; the knob is a page, but no less than the least size: 22, since
       // 2 / 3 of the 68 pixels of travel is more.
       {nbPages, 30, (222 - 4 * 17) / 2 - 1, 22},
+      // Thirteen pages fill all but a pixel, which leaves the arrows no width: the bordered knob
+      // starts its track at 0 and stands a line before it.
+      {nbPages, 120, -1, 22},
   };
   for (const auto& [options, max, left, width] : cases) {
     bar.SetMax(max);
@@ -101,14 +105,12 @@ TEST_F(Scroller, SizesItsKnob) {
   EXPECT_EQ(bar.Position(), 12.4);
 }
 
-// A new number bar has the scroll bar's options, and reads its fractions rounded; each setting of
-// Options then makes it whole.
-TEST_F(Scroller, ANumberBarIsWholeOnceItsOptionsAreSet) {
+// A number bar is whole from the start, and every setting of Options keeps it so.
+TEST_F(Scroller, ANumberBarIsWhole) {
   auto& numbers = stage.Place<TNumBar>({0, 0, 100, 17});
-  EXPECT_EQ(numbers.Options(), (TNumBarOptions{nbHideArrows, nbSlideKnob}));
+  EXPECT_EQ(numbers.Options(), (TNumBarOptions{nbInteger, nbHideArrows, nbSlideKnob}));
   numbers.ChangePosition(7.7);
-  EXPECT_EQ(numbers.TQuickScroller::Position(), 7.7);
-  EXPECT_EQ(numbers.Position(), 8);
+  EXPECT_EQ(numbers.TQuickScroller::Position(), 8);
 
   numbers.SetOptions(nbCanSelect);
   EXPECT_EQ(numbers.Options(), TNumBarOptions{nbInteger});
@@ -120,6 +122,17 @@ TEST_F(Scroller, ANumberBarIsWholeOnceItsOptionsAreSet) {
   EXPECT_EQ(numbers.LinkedNumBar(), &bar);
   numbers.SetLinkedNumBar(nullptr);
   EXPECT_EQ(numbers.LinkedScroller.get(), nullptr);
+}
+
+// A bar is laid out once it has a window, and not before.
+TEST(ScrollerLayout, WaitsForAWindow) {
+  ControlStage stage;
+  auto& bar = stage.Place<TQuickScroller>(TRect::Sized(10, 10, 222, 17));
+  bar.SetOptions({});
+  const TRect arrow = TRect::Sized(199, 0, 23, 17);
+  EXPECT_NE(bar.EndArrow().BoundsRect(), arrow);
+  stage.ShowOnScreen();
+  EXPECT_EQ(bar.EndArrow().BoundsRect(), arrow);
 }
 
 // Pages are counted up to Max as it reads, the rubber band's room included.
@@ -148,6 +161,50 @@ TEST_F(Scroller, ScalesItsArrowsAndTheRoomForNumbersWithTheDisplay) {
   bar.SetOptions({nbHideArrows, nbShowNumber});
   const int scaledDigits = bar.QuickFont().MeasureText(L"250").Width;
   EXPECT_EQ(bar.Knob().Width(), 2 * (scaledDigits + 16));
+}
+
+// A system colour is kept as the colour that it stands for, also while the bar follows its parent.
+TEST_F(Scroller, KeepsItsColourAsRGB) {
+  bar.SetColor(clBtnFace);
+  EXPECT_EQ(bar.Color(), ColorToRGB(clBtnFace));
+  EXPECT_FALSE(bar.ParentColor());
+  stage.SetColor(clWindow);
+  bar.SetParentColor(true);
+  EXPECT_EQ(bar.Color(), ColorToRGB(clWindow));
+  EXPECT_TRUE(bar.ParentColor());
+  stage.SetColor(clMenu);
+  EXPECT_EQ(bar.Color(), ColorToRGB(clMenu));
+}
+
+// A move repaints where the knob was and where it is, and the default track the line beyond.
+TEST_F(Scroller, RepaintsTheKnobWhereItWasAndIs) {
+  for (const auto& [style, edge] : {std::pair{ssDefault, 1}, {ssSoberOpaque, 0}, {ssSober, 0}}) {
+    bar.SetStyle(style);
+    bar.SetPosition(20);
+    const TRect before = bar.Knob().BoundsRect();
+    stage.Update();
+    bar.SetPosition(30);
+    const TRect knobs = Enclosure(before, bar.Knob().BoundsRect()).Offset(50, 40);
+    EXPECT_EQ(stage.PendingArea(), knobs.Inflated(edge, 0)) << style;
+  }
+}
+
+// What glides is what the bar scrolls, which may show while the bar does not.
+TEST_F(Scroller, GlidesAndCoastsWhileHidden) {
+  const ScopedValue factor(SmoothingFactor, 256);
+  stage.Hide();
+  bar.SetSmoothingTime(320);
+  bar.ChangePosition(100);
+  EXPECT_LT(bar.GetShownPosition(), 100);
+  FinishAnimations();
+  EXPECT_EQ(bar.GetShownPosition(), 100);
+
+  bar.SetSmoothingTime(0);
+  bar.SetRange(0, 1e6);
+  bar.SetInertiaTime(1600);
+  Flick(300, 400);
+  EXPECT_GT(bar.Position(), 400);
+  FinishAnimations();
 }
 
 TEST_F(Scroller, TheShownPositionGlides) {

@@ -284,6 +284,13 @@ TEST_F(SliderPainting, InterFillRunsFromTheRailSideToTheTicksEnds) {
     look.RulerStyle = style;
     EXPECT_NE(Picture().IsBlank(column, 102), filled) << int{style} << ", column " << column;
   }
+
+  // The band goes over the ticks, and tints a lit one toward the rail's colour by its 0x38 / 256.
+  look.RulerStyle = VSRU_InterFill;
+  slider.SetVectorOptions(slider.VectorOptions().With(vwFillRuler));
+  const TColor lit = Picture().At(15, 97);  // on the tick at 10
+  EXPECT_NEAR(lit.Red(), kFill.Red() + (kInk.Red() - kFill.Red()) * 0x38 / 256.0, 2);
+  EXPECT_NEAR(lit.Blue(), kFill.Blue() + (kInk.Blue() - kFill.Blue()) * 0x38 / 256.0, 2);
 }
 
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {

@@ -72,6 +72,7 @@ TEST_F(Wallpaper, WithoutPaperTheColourIsMixedInAndAHandlerReplacesBoth) {
   EXPECT_EQ(overRed(256), kRed);
 }
 
+// Without paper there is nothing to scale: slices given later are in the paper's own pixels.
 TEST_F(Wallpaper, RescalesThePaperWithItsSlices) {
   TDispMetrics doubled;
   doubled.SetUniformPPI(192);
@@ -80,6 +81,13 @@ TEST_F(Wallpaper, RescalesThePaperWithItsSlices) {
   EXPECT_EQ(control.WallPaper().GetWidth(), 200);
   EXPECT_EQ(control.Border(), AllSides(20));
   EXPECT_NEAR(ColorAt(*Render(control), 490, 100).Red(), 95, 1);
+
+  control.SetWallPaper(nullptr);
+  control.SetWindowBorder({2, 20, 3, 4});
+  control.ScaleBy(2, 1);
+  EXPECT_EQ(control.Border(), AllSides(20));
+  MakePaper(control.WallPaper());
+  EXPECT_EQ(ColorAt(*Render(control), 0, 0), PaperAt(2, 20));
 }
 
 TEST_F(Wallpaper, TheClientAreaContinuesThePaperOfTheFrame) {
