@@ -89,8 +89,10 @@ void TTestPlug::LoadState(IStream& stream) {
 
 void TTestPlug::QueryName(std::int32_t section, std::int32_t index, std::int32_t /*value*/,
                           char* name) noexcept {
-  // An index beyond the parameters has no control to name it, and a nil buffer would be written.
-  if (section != kParameterNames || !IsParamIndex(index) || !name) return;
+  // A negative index has no control to name it, and a nil buffer would be written.
+  if (section != kParameterNames || index < 0 || !name) return;
+  // From "Delay 10 - Feedback filter resonance / bandwidth" on, a whole name would overrun the
+  // host's buffer of kLongestName bytes.
   ExceptionBarrier([&] { name[ParameterName(index).copy(name, kLongestName - 1)] = '\0'; });
 }
 
