@@ -80,6 +80,10 @@ TEST_F(Sound, SyncedTimeFollowsTheTempoAndRoundsHalvesToEven) {
   ExpectEchoes({{14175, {0.5, 0}}}, 17000);
   engine.SetTempo(120);
   ExpectEchoes({{16538, {0.5, 0}}}, 17000);
+  // However slow: a tenth of a tick at half a beat a minute is 44100 × 0.03125 / 0.5 = 2756.25.
+  rig.Set(Time, 1);
+  engine.SetTempo(0.5f);
+  ExpectEchoes({{2756, {0.5, 0}}}, 3000);
 }
 
 TEST_F(Sound, StereoOffsetDelaysOnlyTheFirstEchoOfOneChannel) {
