@@ -37,6 +37,8 @@ SharedMenusFirst::SharedMenusFirst() { CreateSynthResModule(); }
 TTestPlug::TTestPlug(std::int64_t tag, TPlugHost& host) : TNativeNolvoPlug(tag, host) {
   Info = &kInfo;
   editorForm_ = std::make_unique<TSynthEditorForm>(static_cast<EditorPlug&>(*this));
+  // The whole refresh, enable buttons too: the form leaves bank 1's button up, which would show
+  // that running bank as off.
   engine_.RefreshEditor();
   SendToHost(HOSTMSG_EndCreate, 0, 1);
 }

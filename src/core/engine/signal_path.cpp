@@ -50,6 +50,8 @@ void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainSt
   // A block longer than promised would wrap its input over itself in the delay lines.
   const std::size_t pieceFrames = std::min(maxBlock_, source.size());
   GrowScratch(pieceFrames * OversampleFactor());
+  // The floating-point mode belongs to a thread: the one set at start-up holds only on the thread
+  // that loaded the library, and the audio thread would compute under whatever its host left.
   const ScopedFlushToZero flushToZero;
   for (std::size_t done = 0; done < source.size(); done += pieceFrames) {
     const std::size_t frames = std::min(pieceFrames, source.size() - done);
