@@ -93,7 +93,7 @@ class DelayEngine {
   EngineEditor& editor_;
   Patch patch_ = InitialPatch();
   int shownBank_ = 0;
-  int sampleRate_ = 0;
+  int sampleRate_ = 0;  // both as the host gave them, and 0 until it has
   int maxBlock_ = 0;
   bool forcedOversampling_ = false;
   Clock clock_;

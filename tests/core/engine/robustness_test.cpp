@@ -145,6 +145,27 @@ TEST(Robustness, TheLongestBlockIsAsLongAsTheHostSays) {
   EXPECT_NEAR(out[kFrames - 1].Left, to, 1e-6);
 }
 
+// A block longer than the host promised goes in pieces of the promised length: taken whole, its
+// input would wrap over itself in a delay line sized for the promise.
+TEST(Robustness, ABlockLongerThanPromisedGoesInPieces) {
+  constexpr int kPromised = 64;
+  EngineRig whole, pieces;
+  for (EngineRig* rig : {&whole, &pieces}) {
+    rig->Engine.SetMaxBlock(kPromised);
+    rig->Engine.SetTempoSync(0, false);
+    rig->Set(Time, 10);  // 115 frames
+    rig->Settle();
+  }
+  const Audio in = Noise(1000);
+  const Audio expected = whole.Render(in);
+  Audio out(in.size());
+  for (std::size_t done = 0; done < in.size(); done += kPromised) {
+    const int length = std::min<int>(kPromised, static_cast<int>(in.size() - done));
+    pieces.Engine.RenderEffect(&in[done], &out[done], length);
+  }
+  EXPECT_TRUE(Same(out, expected));
+}
+
 TEST(Robustness, ExtremeRatesBlocksAndTempi) {
   const ScopedValue limit(heapWatch.LargestGranted, 1 << 24);
   for (const int rate : {1, 1'000'000'000, INT_MAX}) {
