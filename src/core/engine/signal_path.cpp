@@ -1,6 +1,7 @@
 #include "core/engine/signal_path.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -8,6 +9,14 @@
 #include "core/dsp/flush.h"
 
 namespace tidewell {
+namespace {
+
+bool Overlap(ConstStereoSpan a, ConstStereoSpan b) {
+  const std::less<const TStereoFrame32*> before;
+  return before(a.data(), b.data() + b.size()) && before(b.data(), a.data() + a.size());
+}
+
+}  // namespace
 
 void SignalPath::SetOversampling(bool on) {
   upsampler_.SetStages(on ? 1 : 0);
@@ -70,14 +79,18 @@ void SignalPath::RenderPiece(ConstStereoSpan source, StereoSpan dest, float maxG
     source = copy;
   }
 
-  // The banks sum into a buffer of our own, so the host's input is only read.
+  // The banks sum into a buffer of our own, so the host's input is only read. An output that
+  // shares no memory with the input can take the sum itself: the samples are the same, and the
+  // copy is saved.
   const StereoSpan sum = Scratch(Buffer::Sum, frames);
   if (oversampled) {
     RenderBanks(upsampler_.Upsample(source, Scratch(Buffer::In, frames)), sum, maxGainStep);
     downsampler_.Downsample(sum, dest);
-  } else {
+  } else if (Overlap(source, dest)) {
     RenderBanks(source, sum, maxGainStep);
     std::ranges::copy(sum, dest.begin());
+  } else {
+    RenderBanks(source, dest, maxGainStep);
   }
 
   // Runaway feedback ends in infinities, which must not reach the rest of the host's mix.
