@@ -27,7 +27,6 @@ void CaptureEditorImage(TWinControl* control, TEditorImageRequest& request) {
   TWinControl& panel = PanelOf(*control);
   const int width = std::min(panel.Width(), request.MaxWidth);
   const int height = std::min(panel.Height(), request.MaxHeight);
-  if (width < 1 || height < 1) return;  // a negative size would address rows before the buffer
 
   const ScratchDIB picture = GetScratchDIB(width, height);
   PaintControlToDIB(panel, *picture, 0, 0);

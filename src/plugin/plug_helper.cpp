@@ -17,7 +17,7 @@ constinit std::unique_ptr<TPlugHelper> helper;
 
 }  // namespace
 
-TPlugHelper::TPlugHelper() : PlugFolder(ModuleFolder(ThisModule())) {
+TPlugHelper::TPlugHelper() : PlugFolder(ModuleFolder(ThisModule(), MAX_PATH)) {
   Application().OnIdle = [this](bool&) { ApplicationIdle(); };
 }
 

@@ -37,6 +37,8 @@ SharedMenusFirst::SharedMenusFirst() { CreateSynthResModule(); }
 TTestPlug::TTestPlug(std::int64_t tag, TPlugHost& host) : TNativeNolvoPlug(tag, host) {
   Info = &kInfo;
   editorForm_ = std::make_unique<TSynthEditorForm>(static_cast<EditorPlug&>(*this));
+  // The whole refresh, enable buttons too: the form leaves bank 1's button up, which would show
+  // that running bank as off.
   engine_.RefreshEditor();
   SendToHost(HOSTMSG_EndCreate, 0, 1);
 }
@@ -89,8 +91,10 @@ void TTestPlug::LoadState(IStream& stream) {
 
 void TTestPlug::QueryName(std::int32_t section, std::int32_t index, std::int32_t /*value*/,
                           char* name) noexcept {
-  // An index beyond the parameters has no control to name it, and a nil buffer would be written.
-  if (section != kParameterNames || !IsParamIndex(index) || !name) return;
+  // A negative index has no control to name it, and a nil buffer would be written.
+  if (section != kParameterNames || index < 0 || !name) return;
+  // From "Delay 10 - Feedback filter resonance / bandwidth" on, a whole name would overrun the
+  // host's buffer of kLongestName bytes.
   ExceptionBarrier([&] { name[ParameterName(index).copy(name, kLongestName - 1)] = '\0'; });
 }
 

@@ -162,15 +162,18 @@ TEST_F(Editor, APictureIsTheTopLeftPartInUnpaddedRowsEvenWhileHidden) {
 
 TEST_F(Editor, AFaultyOrEarlyRequestDrawsNothing) {
   std::vector<std::uint8_t> buffer(300);
-  const TEditorImageRequest faulty[] = {
-      {nullptr, 10, 10},
-      {buffer.data(), 0, 10},
-      {buffer.data(), 10, -1},
-      {.Pixels = buffer.data(), .MaxWidth = 10, .MaxHeight = 10, .Width = 3}};
-  for (TEditorImageRequest request : faulty) {
-    const int width = request.Width;
+  // A request without a buffer, or not a fresh one, is left as it came. A room with no width or no
+  // height is answered with the sizes that it leaves, and gets no pixel.
+  const struct {
+    TEditorImageRequest Request;
+    TPoint Size;
+  } faulty[] = {{{nullptr, 10, 10}, {0, 0}},
+                {{buffer.data(), 0, 10}, {0, 10}},
+                {{buffer.data(), 10, -1}, {10, -1}},
+                {{.Pixels = buffer.data(), .MaxWidth = 10, .MaxHeight = 10, .Width = 3}, {3, 0}}};
+  for (auto [request, size] : faulty) {
     editor.Request(request);
-    EXPECT_EQ((TPoint{request.Width, request.Height}), (TPoint{width, 0}));
+    EXPECT_EQ((TPoint{request.Width, request.Height}), size);
   }
   EXPECT_EQ(editor.Send(PLUGMSG_EditorImage), 0);
 

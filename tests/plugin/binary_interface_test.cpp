@@ -97,6 +97,7 @@ TEST_F(BinaryInterface, EachOperationAnswersAtItsPosition) {
   EXPECT_EQ(CallAt<int64_t>(plug, 1, 4, 0, int64_t{48000}), 0);
   EXPECT_GE(host.Deepest, 1);
   EXPECT_EQ(host.Depth, 0);
+  EXPECT_EQ(CallAt<int64_t>(plug, 1, 3, 0, int64_t{24000}), 0);
   CallAt(plug, 2);
 
   FakeStream stream;
@@ -112,11 +113,13 @@ TEST_F(BinaryInterface, EachOperationAnswersAtItsPosition) {
   EXPECT_EQ(CallAt<int>(plug, 6, 0, 32768, 0x20 | 4 | 1), 64);
   EXPECT_EQ(host.LastHint, FakeHost::Hint(kTag, "50%"));
 
+  // The bank's gains rise from nothing in a glide across the whole first block, at its input and
+  // its output alike, so the echo of frame 4000 at frame 22000 is 0.5 × 4000/24000 × 22000/24000.
   std::vector<std::array<float, 2>> sound(24000);
-  sound[4000] = {1, 0};  // by then the gains have glided into place
+  sound[4000] = {1, 0};
   CallAt(plug, 7, sound.data(), sound.data(), 24000);
   EXPECT_NEAR(sound[4000][0], 0.2316625, 1e-6);
-  EXPECT_NEAR(sound[22000][0], 0.5, 1e-6);
+  EXPECT_NEAR(sound[22000][0], 0.5 * 4000 / 24000 * 22000 / 24000, 1e-6);
   EXPECT_EQ(sound[22000][1], 0);
 
   for (int reserved = 8; reserved < 20; ++reserved) CallAt(plug, reserved);

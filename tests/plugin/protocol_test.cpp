@@ -50,7 +50,14 @@ TEST_F(Protocol, NamesAreGivenForParametersOnly) {
   EXPECT_EQ(Name(0, 20), "Delay 2 - Input panning");
   EXPECT_EQ(Name(0, 127), "Delay 8 - Feedback filter resonance / bandwidth");
   EXPECT_EQ(Name(0, 130), "Delay 8 - Output volume");
-  for (const auto& [section, index] : {std::pair{1, 0}, {0, -1}, {0, 131}, {0, INT_MIN}}) {
+  // Past the parameters the banks count on, and a name that would not fit the host's buffer is
+  // cut to fit it.
+  EXPECT_EQ(Name(0, 131), "Delay 8 - To next delay");
+  EXPECT_EQ(Name(0, 132), "Delay 9 - Input panning");
+  EXPECT_EQ(Name(0, 158), "Delay 10 - Feedback filter cutoff frequency");
+  EXPECT_EQ(Name(0, 159), "Delay 10 - Feedback filter resonance / bandwidt");
+  EXPECT_EQ(Name(0, INT_MAX), "Delay 134217728 - Feedback filter resonance / b");
+  for (const auto& [section, index] : {std::pair{1, 0}, {0, -1}, {0, INT_MIN}}) {
     EXPECT_EQ(Name(section, index), "untouched");
   }
 }

@@ -33,6 +33,15 @@ struct EngineRig final : ProcessingLock, EngineEditor {
   std::string Hint;
   DelayEngine Engine{*this, *this};
 
+  // As a host starts an instance: the sample rate, then the longest block.
+  EngineRig() {
+    Engine.SetSampleRate(TAudioRenderer::kReferenceRate);
+    Engine.SetMaxBlock(512);
+  }
+  // As the engine is before the host has said anything.
+  struct Unprepared {};
+  explicit EngineRig(Unprepared) {}
+
   int Get(int index) { return Engine.AccessParameter(index, 0, PA_GET); }
   void Set(ParamKind kind, int value, int bank = 0) {
     Engine.AccessParameter(ParamIndex(kind, bank), value, PA_SET);

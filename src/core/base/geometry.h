@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace tidewell {
 
@@ -27,16 +28,16 @@ inline float RoundSingle(float value) { return static_cast<float>(std::trunc(val
 // Exact for small whole exponents. A negative base has a power only for whole exponents from 0 up,
 // and gives NaN otherwise.
 inline float PowerSingle(float base, float exponent) {
-  // Counting out a larger exponent would overflow the integer that counts it.
-  constexpr float kLargestCounted = 1 << 30;
+  // From 2^63 up the exponent overflows the 64-bit integer that counts it out.
+  constexpr float kBeyondCounted = 0x1p63f;
   if (exponent == 0) return 1;
   if (base == 0 && exponent > 0) return 0;
-  if (RoundSingle(exponent) != exponent || exponent > kLargestCounted) {
+  if (RoundSingle(exponent) != exponent || exponent >= kBeyondCounted) {
     return static_cast<float>(std::exp(exponent * std::log(double{base})));
   }
   double power = 1;
   double square = base;
-  for (auto bits = static_cast<int>(exponent); bits > 0; bits >>= 1, square *= square) {
+  for (auto bits = static_cast<std::int64_t>(exponent); bits > 0; bits >>= 1, square *= square) {
     if (bits & 1) power *= square;
   }
   return static_cast<float>(power);

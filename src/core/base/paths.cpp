@@ -61,11 +61,12 @@ std::wstring GetSpecialFolder(int csidl) {
   return folder;
 }
 
-std::wstring ModuleFolder(HMODULE module) {
-  wchar_t path[2 * MAX_PATH];
-  const DWORD length = GetModuleFileNameW(module, path, std::size(path));
-  const bool cutShort = length >= std::size(path);
-  return cutShort ? std::wstring() : FolderOf({path, length});
+std::wstring ModuleFolder(HMODULE module, std::size_t longest) {
+  std::wstring path(longest, L'\0');
+  const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+  // A path cut short names another folder, or a file's name as if it were one.
+  const bool cutShort = length >= path.size();
+  return cutShort ? std::wstring() : FolderOf({path.data(), length});
 }
 
 }  // namespace tidewell

@@ -26,7 +26,8 @@ bool FileExistsQuiet(const std::wstring& path);
 std::wstring GetTempFolder();
 std::wstring GetSpecialFolder(int csidl);
 
-// The folder of a loaded module's file, or of the executable for none. Empty on failure.
-std::wstring ModuleFolder(HMODULE module);
+// The folder of a loaded module's file, or of the executable for none, its path read through
+// `longest` characters. Empty on failure, and for a path that is longer.
+std::wstring ModuleFolder(HMODULE module, std::size_t longest = 2 * MAX_PATH);
 
 }  // namespace tidewell

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace tidewell {
@@ -40,11 +41,20 @@ class TCustomQuickList {
   }
   bool Contains(const T* item) const { return IndexOf(item) >= 0; }
 
-  // The deleted entry ends up right behind the last item.
+  // A list of plain pointers leaves the entry behind its last item as it was, still holding the
+  // former last item. A list that owns its records parks the deleted one there instead, so that
+  // no record is lost or held twice.
   void Delete(int index) {
     const auto hole = items_.begin() + index;
     const auto last = items_.begin() + --count_;
-    if (Ordered()) {
+    if (hole == last) return;
+    if constexpr (std::is_pointer_v<Entry>) {
+      if (Ordered()) {
+        std::copy(hole + 1, last + 1, hole);
+      } else {
+        *hole = *last;
+      }
+    } else if (Ordered()) {
       std::rotate(hole, hole + 1, last + 1);
     } else {
       std::iter_swap(hole, last);

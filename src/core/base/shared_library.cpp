@@ -58,7 +58,8 @@ std::wstring FindSharedLibrary(std::wstring_view name, bool x64Names) {
   std::wstring file = LibraryFileName(name, x64Names);
   for (const std::wstring* folder :
        {&folders.SharedFolder, &folders.EngineFolder, &folders.ExeFolder}) {
-    if (!folder->empty() && FileExists(*folder + file)) return *folder + file;
+    // An empty folder leaves the bare name, which is looked for in the current directory.
+    if (FileExists(*folder + file)) return *folder + file;
   }
   return file;
 }

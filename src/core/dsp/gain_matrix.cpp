@@ -4,7 +4,6 @@
 #include <numbers>
 #include <utility>
 
-#include "core/base/geometry.h"
 #include "core/dsp/flush.h"
 
 namespace tidewell {
@@ -22,9 +21,11 @@ float GlideGain(float& current, float target, float maxStep, std::size_t frames)
   return -start / count;
 }
 
+// The angle and both products in extended precision, each result rounded once to single.
 TStereoFrame32 PanLawSinCos(float pan, float volume) {
-  const auto [sin, cos] = SinCosDouble((pan + 1.0) * std::numbers::pi / 4);
-  return {static_cast<float>(cos * volume), static_cast<float>(sin * volume)};
+  const long double angle = (pan + 1.0L) * std::numbers::pi_v<long double> / 4;
+  return {static_cast<float>(std::cos(angle) * volume),
+          static_cast<float>(std::sin(angle) * volume)};
 }
 
 }  // namespace tidewell

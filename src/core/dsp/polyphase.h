@@ -12,10 +12,11 @@ namespace tidewell {
 // stream, so going up and coming down again takes two.
 class TPolyphase {
  public:
+  // This code's own limit, not the filter's: the stages' state is a fixed array of this many.
   static constexpr int kMaxStages = 4;
 
-  // Also clears. A count beyond kMaxStages is cut to it: the stages' state is a fixed array, which
-  // a larger count would overrun.
+  // Also clears. A count beyond kMaxStages is cut to it, since it would run past the fixed array of
+  // states, and a negative one to 0.
   void SetStages(int count);
   int GetFactor() const { return 1 << stageCount_; }
   // Plain assignment, so that a missing outside library cannot leave old state ringing.

@@ -12,8 +12,6 @@ namespace {
 
 // Twice this still fits an int.
 constexpr int kHighestRate = std::numeric_limits<int>::max() / 2;
-// Longer blocks are rendered in pieces, so that a wild promise from the host costs no gigabytes.
-constexpr int kLongestPiece = 1 << 18;
 
 int Denormalized(const ParamInfo& info, int value) {
   const double position =
@@ -48,7 +46,7 @@ std::string HintText(const Patch& patch, ParamKind kind, int bank, int value) {
 
 DelayEngine::DelayEngine(ProcessingLock& lock, EngineEditor& editor)
     : lock_(lock), editor_(editor) {
-  Restart();
+  SetupOversampling();
   UpdateAllGains();
 }
 
@@ -60,12 +58,12 @@ void DelayEngine::SetSampleRate(int rate) {
 
 void DelayEngine::SetMaxBlock(int frames) {
   if (frames < 1) return;
-  maxBlock_ = std::min(frames, kLongestPiece);
+  maxBlock_ = frames;
   Restart();
 }
 
 void DelayEngine::SetTempo(float beatsPerMinute) {
-  if (!std::isfinite(beatsPerMinute) || beatsPerMinute < 1) return;
+  if (!std::isfinite(beatsPerMinute) || beatsPerMinute <= 0) return;
   clock_.Tempo = beatsPerMinute;
   RecomputeAllBanks(kTimedUnits);
 }
@@ -125,8 +123,8 @@ void DelayEngine::RenderEffect(const TStereoFrame32* source, TStereoFrame32* des
   try {
     path_.Render({source, frames}, {dest, frames}, clock_.Renderer.MaxGainStep());
   } catch (const std::exception&) {
-    // A kernel that the processor lacks raises, but an exception that left the host's render call
-    // would end the host: the block is silent instead.
+    // A kernel that the processor lacks raises, as does a scratch that cannot grow, but an
+    // exception that left the host's render call would end the host: the block is silent instead.
     std::fill_n(dest, length, TStereoFrame32{});
   }
 }
@@ -138,12 +136,13 @@ bool DelayEngine::FeedsNextBank(int bank) const {
 
 void DelayEngine::ShowBank(int bank) {
   shownBank_ = std::clamp(bank, 0, kBankCount - 1);
-  UpdateKnobs();
+  // The global knobs keep whatever the host gave them.
+  UpdateKnobs(ParamKind::InPan);
   editor_.LoadBankControls();
 }
 
 void DelayEngine::RefreshEditor() {
-  UpdateKnobs();
+  UpdateKnobs(ParamKind::Dry);
   editor_.SetOversamplingButton(patch_.Oversampling);
   editor_.LoadBankControls();
   editor_.UpdateEnableButtons();
@@ -247,8 +246,8 @@ void DelayEngine::UpdateAllGains() {
   for (int bank = 0; bank < kBankCount; ++bank) UpdateGains(bank);
 }
 
-void DelayEngine::UpdateKnobs() {
-  for (int number = 0; number < kKindCount; ++number) {
+void DelayEngine::UpdateKnobs(ParamKind first) {
+  for (int number = static_cast<int>(first); number < kKindCount; ++number) {
     const auto kind = static_cast<ParamKind>(number);
     const int index = ParamIndex(kind, shownBank_);
     if (IsParamIndex(index)) editor_.SetKnobValue(kind, patch_.Params[index]);
@@ -280,7 +279,7 @@ void DelayEngine::SetupOversampling() {
 // Sizes everything for the present rate and block length, and starts again from silence.
 void DelayEngine::Restart() {
   const ScopedProcessingLock locked(lock_);
-  clock_.LongestBlock = path_.Reserve(maxBlock_);
+  clock_.LongestBlock = path_.SetMaxBlock(static_cast<std::size_t>(maxBlock_));
   RecomputeAllBanks(kAllUnits);
   ResetAllBanks();
 }

@@ -19,8 +19,9 @@ namespace tidewell {
 // could not be allocated stays silent or switched off until its next change.
 class DelayEngine {
  public:
-  // Starts with the initial patch at 44100 Hz and 140 beats a minute. It takes the lock but makes
-  // no call to the editor, which can be built afterwards and filled in by RefreshEditor.
+  // Starts with the initial patch at 140 beats a minute, with no sample rate and no block length:
+  // it renders silence until the host has given the block length. It takes the lock but makes no
+  // call to the editor, which can be built afterwards and filled in by RefreshEditor.
   DelayEngine(ProcessingLock& lock, EngineEditor& editor);
 
   // The host's side. Values that make no sense are ignored.
@@ -40,8 +41,8 @@ class DelayEngine {
   // Returns false, having changed nothing, for a record that is cut short or too old.
   bool LoadState(std::span<const std::byte> record);
 
-  // Takes any length, and `dest` may be `source`. It never allocates or locks, and its output is
-  // always finite.
+  // Takes any length, and `dest` may overlap `source`. It never locks, allocates only to grow the
+  // scratch for a block longer than any before, and its output is always finite.
   void RenderEffect(const TStereoFrame32* source, TStereoFrame32* dest, int length) noexcept;
 
   // For the end of the instance, which frees these ahead of the rest and renders no more.
@@ -77,7 +78,8 @@ class DelayEngine {
   float FeedbackGain() const;
   void UpdateGains(int bank);
   void UpdateAllGains();
-  void UpdateKnobs();
+  // The knobs of the kinds from `first` on, with the shown bank's values.
+  void UpdateKnobs(ParamKind first);
 
   // Each takes the lock.
   void EditBank(int bank, BankUnits units, auto edit);
@@ -91,10 +93,8 @@ class DelayEngine {
   EngineEditor& editor_;
   Patch patch_ = InitialPatch();
   int shownBank_ = 0;
-  // Until the host says otherwise, so that blocks rendered before then still have true delay
-  // times and lines of a useful size. Longer blocks go in pieces either way.
-  int sampleRate_ = TAudioRenderer::kReferenceRate;
-  int maxBlock_ = 512;
+  int sampleRate_ = 0;  // both as the host gave them, and 0 until it has
+  int maxBlock_ = 0;
   bool forcedOversampling_ = false;
   Clock clock_;
   SignalPath path_;

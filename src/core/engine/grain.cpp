@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <numbers>
 
@@ -104,7 +105,10 @@ void BuildGrainWindow(std::span<float> window, float shape) {
   const std::size_t peak = (length - 1) / 2;
   const auto rise = peak > 0 ? static_cast<float>(pi / static_cast<double>(peak)) : 0.0f;
   const auto fall = static_cast<float>(pi / static_cast<double>(length - peak - 1));
-  const auto bend = static_cast<float>(std::pow(kMaxBend + 1, std::abs(shape)) - 1);
+  // Beyond a shape of about ±9.63, which only a loaded state holds, the bend would overflow a
+  // float and turn the whole window to NaN.
+  const auto bend = static_cast<float>(std::min(std::pow(kMaxBend + 1, std::abs(shape)) - 1,
+                                                double{std::numeric_limits<float>::max()}));
   const ShapeCurve curve(std::copysign(bend, shape));
   const QuickCosine& quickCosine = QuickCosine::Table();
   // The angles are single-precision, each rounded from its own product.
@@ -138,7 +142,8 @@ void Grain::Process(StereoSpan frames) {
   while (!frames.empty()) {
     if (phase_ >= period_) phase_ -= period_;
     // Seldom needed: after the period has shrunk, or when it is less than a frame. Subtracting a
-    // period that shrank from seconds to a frame, one turn at a time, would stall the audio thread.
+    // period that shrank from seconds to a frame, one turn at a time, would hold the audio thread
+    // for longer than the block lasts, and the host would lose the audio.
     if (phase_ >= period_) phase_ = std::fmod(phase_, period_);
     const std::span rest = std::span(window_).subspan(Round(phase_) % GrainLength());
     const StereoSpan run = frames.first(std::min(rest.size(), frames.size()));

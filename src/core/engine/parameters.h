@@ -104,7 +104,8 @@ constexpr ParamKind KindOf(int index) {
   return static_cast<ParamKind>(index - std::max(BankOf(index), 0) * kBankKinds);
 }
 
-// "Dry", "Delay 2 - Input panning". `index` must be a parameter's.
+// "Dry", "Delay 2 - Input panning". Beyond the parameters the banks count on: 131 is "Delay 8 -
+// To next delay", 132 "Delay 9 - Input panning". `index` must not be negative.
 std::string ParameterName(int index);
 
 // A value as the hint shows it. Only Time cares about `tempoSync`.

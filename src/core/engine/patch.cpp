@@ -24,19 +24,16 @@ Patch InitialPatch() {
 }
 
 BankSettings Sanitized(BankSettings settings) {
+  // The type indexes the table of designs, and the stage count the bank's three stages.
   for (FilterSettings* filter : {&settings.InFilter, &settings.FbFilter}) {
     filter->Type = KnownOr(filter->Type, kFilterTypeCount, FilterType::Off);
     filter->Mode = std::clamp(filter->Mode, 0, kMaxBiquadStages - 1);
   }
-  settings.FbMode = KnownOr(settings.FbMode, kDelayModeCount, DelayMode::Normal);
-  settings.GrainDivision = std::clamp(settings.GrainDivision, 0, kMaxGrainDivision);
-  settings.GrainShape = std::clamp(settings.GrainShape, -kUnity, kUnity);
   return settings;
 }
 
 Patch Sanitized(Patch patch) {
   for (int i = 0; i < kParamCount; ++i) patch.Params[i] = InfoOf(KindOf(i)).Clamp(patch.Params[i]);
-  patch.SoloBank = KnownOr(patch.SoloBank, kBankCount, kNoBank);
   for (BankSettings& bank : patch.Banks) bank = Sanitized(bank);
   return patch;
 }

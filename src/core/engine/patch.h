@@ -39,7 +39,12 @@ struct FilterSettings {
   friend bool operator==(const FilterSettings&, const FilterSettings&) = default;
 };
 
-// What the editor sets in a bank and the host cannot automate.
+// A switch as a saved state holds it: any byte but 0 is on, and it is saved again as it came.
+using ByteSwitch = std::uint8_t;
+
+// What the editor sets in a bank and the host cannot automate. A loaded state may hold values that
+// the editor never sets: a delay mode beyond PingPong runs like Normal, a division below 1 makes
+// no grains and one above kMaxGrainDivision shorter ones, and a shape beyond kUnity bends further.
 struct BankSettings {
   FilterSettings InFilter;
   FilterSettings FbFilter;
@@ -47,9 +52,9 @@ struct BankSettings {
   DelayMode FbMode = DelayMode::Normal;
   int GrainDivision = 0;  // grains per delay time, or 0 for none
   int GrainShape = 0;     // from -kUnity, sharp, to kUnity, full
-  bool Enabled = false;
-  bool FirstEcho = false;  // the output is taken before the feedback filter and matrix
-  bool TempoSync = true;
+  ByteSwitch Enabled = 0;
+  ByteSwitch FirstEcho = 0;  // the output is taken before the feedback filter and matrix
+  ByteSwitch TempoSync = 1;
 
   friend bool operator==(const BankSettings&, const BankSettings&) = default;
 };
@@ -57,7 +62,7 @@ struct BankSettings {
 // Everything that is saved with an instance.
 struct Patch {
   std::array<int, kParamCount> Params{};
-  int SoloBank = kNoBank;
+  int SoloBank = kNoBank;  // one that names no bank mutes them all
   bool Oversampling = false;
   std::array<BankSettings, kBankCount> Banks{};
 
@@ -68,8 +73,8 @@ struct Patch {
 // One tempo-synced echo from the first bank.
 Patch InitialPatch();
 
-// With every value brought into its range. An unknown filter type becomes Off, an unknown delay
-// mode Normal, and an unknown solo bank none.
+// With the parameters brought into their ranges, and the filters into what the bank can design:
+// an unknown filter type becomes Off and a stage count is clamped.
 BankSettings Sanitized(BankSettings settings);
 Patch Sanitized(Patch patch);
 

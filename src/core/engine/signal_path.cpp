@@ -1,6 +1,7 @@
 #include "core/engine/signal_path.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -10,30 +11,21 @@
 namespace tidewell {
 namespace {
 
-// Enough to go on rendering, in short pieces, if no more is ever granted.
-constexpr std::size_t kLeastScratchFrames = 64;
+bool Overlap(ConstStereoSpan a, ConstStereoSpan b) {
+  const std::less<const TStereoFrame32*> before;
+  return before(a.data(), b.data() + b.size()) && before(b.data(), a.data() + a.size());
+}
 
 }  // namespace
-
-SignalPath::SignalPath() : scratch_(kBufferCount * kLeastScratchFrames) {}
 
 void SignalPath::SetOversampling(bool on) {
   upsampler_.SetStages(on ? 1 : 0);
   downsampler_.SetStages(on ? 1 : 0);
 }
 
-std::size_t SignalPath::Reserve(std::size_t maxBlock) {
-  const std::size_t factor = OversampleFactor();
-  // Whole cache lines, so that an odd block length leaves every buffer aligned alike.
-  constexpr std::size_t kGranule = 8;
-  const std::size_t frames = (maxBlock * factor + kGranule - 1) / kGranule * kGranule;
-  try {
-    scratch_.resize(std::max(scratch_.size(), kBufferCount * frames));
-  } catch (const std::bad_alloc&) {
-    // The pieces are cut to fit the buffers that we have.
-  }
-  pieceFrames_ = std::min(maxBlock, scratch_.size() / kBufferCount / factor);
-  return pieceFrames_ * factor;
+std::size_t SignalPath::SetMaxBlock(std::size_t maxBlock) {
+  maxBlock_ = maxBlock;
+  return maxBlock * OversampleFactor();
 }
 
 StereoSpan SignalPath::Scratch(Buffer buffer, std::size_t frames) {
@@ -46,17 +38,32 @@ void SignalPath::FreeBankBuffers() {
 
 void SignalPath::FreeScratchBuffer() {
   scratch_ = std::vector<TStereoFrame32>();  // and its memory
-  pieceFrames_ = 0;
+  maxBlock_ = 0;
+}
+
+// Room for `frames` in each buffer, rounded up to a multiple of 4. The old content is not needed.
+void SignalPath::GrowScratch(std::size_t frames) {
+  if (ScratchCapacity() >= frames) return;
+  constexpr std::size_t kGranule = 4;
+  const std::size_t capacity = (frames + kGranule - 1) / kGranule * kGranule;
+  scratch_.assign(kBufferCount * capacity, TStereoFrame32{});
 }
 
 void SignalPath::Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep) {
-  if (pieceFrames_ == 0) {  // no scratch, and pieces of no frames would never end
+  // Until the host has promised a block length the lines have no room for input, and pieces of no
+  // frames would never end: such a block is silent.
+  if (maxBlock_ == 0) {
     std::ranges::fill(dest, TStereoFrame32{});
     return;
   }
+  // A block longer than promised would wrap its input over itself in the delay lines.
+  const std::size_t pieceFrames = std::min(maxBlock_, source.size());
+  GrowScratch(pieceFrames * OversampleFactor());
+  // The floating-point mode belongs to a thread: the one set at start-up holds only on the thread
+  // that loaded the library, and the audio thread would compute under whatever its host left.
   const ScopedFlushToZero flushToZero;
-  for (std::size_t done = 0; done < source.size(); done += pieceFrames_) {
-    const std::size_t frames = std::min(pieceFrames_, source.size() - done);
+  for (std::size_t done = 0; done < source.size(); done += pieceFrames) {
+    const std::size_t frames = std::min(pieceFrames, source.size() - done);
     RenderPiece(source.subspan(done, frames), dest.subspan(done, frames), maxGainStep);
   }
 }
@@ -65,18 +72,23 @@ void SignalPath::RenderPiece(ConstStereoSpan source, StereoSpan dest, float maxG
   const std::size_t frames = source.size() * OversampleFactor();
   const bool oversampled = frames > source.size();
 
-  // The banks read the host's own buffer, unless it is about to be overwritten or would poison
-  // them.
-  if (source.data() == dest.data() || !IsSurelyFinite(source)) {
+  // The banks read the host's own buffer, unless it would poison them.
+  if (!IsSurelyFinite(source)) {
     const StereoSpan copy = Scratch(oversampled ? Buffer::Work : Buffer::In, source.size());
     CopyFinite(source, copy);
     source = copy;
   }
 
+  // The banks sum into a buffer of our own, so the host's input is only read. An output that
+  // shares no memory with the input can take the sum itself: the samples are the same, and the
+  // copy is saved.
+  const StereoSpan sum = Scratch(Buffer::Sum, frames);
   if (oversampled) {
-    const StereoSpan sum = Scratch(Buffer::Sum, frames);
     RenderBanks(upsampler_.Upsample(source, Scratch(Buffer::In, frames)), sum, maxGainStep);
     downsampler_.Downsample(sum, dest);
+  } else if (Overlap(source, dest)) {
+    RenderBanks(source, sum, maxGainStep);
+    std::ranges::copy(sum, dest.begin());
   } else {
     RenderBanks(source, dest, maxGainStep);
   }

@@ -17,19 +17,17 @@ class SignalPath {
   std::atomic<float> DryGain = 0;
   std::array<TDelayBank, kBankCount> Banks;
 
-  // The only place where a lack of memory throws.
-  SignalPath();
-
   // Clears the oversampler.
   void SetOversampling(bool on);
   int OversampleFactor() const { return upsampler_.GetFactor(); }
 
-  // Makes room for blocks of this many of the host's frames at the present factor. Returns the
-  // most frames that a bank will be given at once, which is less when memory is short.
-  std::size_t Reserve(std::size_t maxBlock);
+  // The longest block that the host has promised, in its own frames. Returns the most frames that
+  // a bank will be given at once, at the present factor.
+  std::size_t SetMaxBlock(std::size_t maxBlock);
 
-  // Any length, in pieces if need be. `dest` is as long as `source` and may be the same buffer.
-  // Throws only what a kernel stub throws.
+  // Any length: a block longer than promised goes in pieces. `dest` is as long as `source` and may
+  // overlap it. Grows the scratch when the block needs more, so it throws what that allocation
+  // throws, and what a kernel stub throws.
   void Render(ConstStereoSpan source, StereoSpan dest, float maxGainStep);
 
   // For the end of an instance: the banks' lines and grain windows, then the scratch. The
@@ -43,13 +41,14 @@ class SignalPath {
   static constexpr auto kBufferCount = static_cast<std::size_t>(Buffer::Count);
 
   StereoSpan Scratch(Buffer buffer, std::size_t frames);
+  void GrowScratch(std::size_t frames);
   void RenderPiece(ConstStereoSpan source, StereoSpan dest, float maxGainStep);
   void RenderBanks(ConstStereoSpan in, StereoSpan sum, float maxGainStep);
 
   TPolyphase upsampler_;
   TPolyphase downsampler_;
   std::vector<TStereoFrame32> scratch_;  // the four buffers, end to end; it only grows
-  std::size_t pieceFrames_ = 1;
+  std::size_t maxBlock_ = 0;
 };
 
 }  // namespace tidewell

@@ -30,10 +30,11 @@ struct Writer {
     Rest = Rest.subspan(sizeof word);
   }
   void WordSwitch(bool on) { Word(on); }
-  void ByteSwitch(bool on) {
-    Rest.front() = std::byte{on};
+  void Byte(std::uint8_t value) {
+    Rest.front() = std::byte{value};
     Rest = Rest.subspan(1);
   }
+  void ByteSwitch(bool on) { Byte(on); }
 };
 
 struct Reader {
@@ -51,9 +52,14 @@ struct Reader {
     Word(word);
     on = word > 0;
   }
-  void ByteSwitch(bool& on) {
-    on = Rest.front() != std::byte{0};
+  void Byte(std::uint8_t& value) {
+    value = std::to_integer<std::uint8_t>(Rest.front());
     Rest = Rest.subspan(1);
+  }
+  void ByteSwitch(bool& on) {
+    std::uint8_t value;
+    Byte(value);
+    on = value != 0;
   }
 };
 
@@ -71,9 +77,9 @@ void Transfer(auto stream, auto& version, auto& patch) {
     stream.Word(bank.FbMode);
     stream.Word(bank.GrainDivision);
     stream.Word(bank.GrainShape);
-    stream.ByteSwitch(bank.Enabled);
-    stream.ByteSwitch(bank.FirstEcho);
-    stream.ByteSwitch(bank.TempoSync);
+    stream.Byte(bank.Enabled);
+    stream.Byte(bank.FirstEcho);
+    stream.Byte(bank.TempoSync);
   }
 }
 

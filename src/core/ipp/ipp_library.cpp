@@ -56,6 +56,7 @@ bool LoadIppLibrary() {
 }
 
 void UnloadIppLibrary() {
+  // Nothing may call into the library once it is freed, which can happen before the end.
   ZeroFillHook = nullptr;
   IppFunctionTable = {};
   if (library) FreeLibrary(std::exchange(library, nullptr));

@@ -11,7 +11,8 @@ namespace tidewell {
 // is not.
 bool LoadIppLibrary();
 
-// Also unbinds the table: a call through an entry left bound would jump into freed code.
+// Also unbinds the table and the zero fill. BindIppFunction with `unloadOnFail` frees the library
+// while the process goes on, and a call through an entry left bound would jump into freed code.
 void UnloadIppLibrary();
 
 // Null while the library is not loaded.

@@ -18,12 +18,13 @@ TEST(QuickList, DeleteClosesOrFillsTheHole) {
     ListOrder Order;
     int Index;
     const char* Left;
-  } cases[] = {{ListOrder::Ordered, 0, "BCD"},
-               {ListOrder::Unordered, 0, "DBC"},
-               {ListOrder::Ordered, 3, "ABC"},
-               {ListOrder::Unordered, 3, "ABC"}};
+    const char* Behind;  // the pointers' entries with the one behind the last item
+  } cases[] = {{ListOrder::Ordered, 0, "BCD", "BCDD"},
+               {ListOrder::Unordered, 0, "DBC", "DBCD"},
+               {ListOrder::Ordered, 3, "ABC", "ABCD"},
+               {ListOrder::Unordered, 3, "ABC", "ABCD"}};
   std::string letters = "ABCD";
-  for (const auto& [order, index, left] : cases) {
+  for (const auto& [order, index, left, behind] : cases) {
     TQuickList<char> pointers(order);
     TBufList<char> records(order);
     for (char& letter : letters) {
@@ -37,6 +38,8 @@ TEST(QuickList, DeleteClosesOrFillsTheHole) {
     EXPECT_EQ(Spell(pointers), left);
     EXPECT_EQ(Spell(records), left);
     EXPECT_FALSE(pointers.Remove(&letters[index]));
+    pointers.SetCount(pointers.Count() + 1);
+    EXPECT_EQ(Spell(pointers), behind);
     EXPECT_EQ(records.Add(), deleted);
     EXPECT_EQ(*deleted, letters[index]);
   }

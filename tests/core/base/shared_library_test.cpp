@@ -92,10 +92,12 @@ TEST_F(SharedLibrary, NothingIsLoadedFromTheCurrentDirectory) {
   EXPECT_EQ(LoadedFrom(), "nowhere");
   EXPECT_EQ(GetErrorMode(), UINT{SEM_FAILCRITICALERRORS});
 
-  // The folders that are not set are passed over, not taken for the current one.
+  // A folder that is not set leaves the bare name, which is found in the current directory; the
+  // load still skips that directory and takes the executable's folder.
+  EXPECT_EQ(FindSharedLibrary(L"sought.dll", true), L"sought_x64.dll");
   const ScopeExit tidy([this] { fs::remove(exeFolder / "sought_x64.dll"); });
   PutLibraryIn(exeFolder);
-  EXPECT_EQ(fs::path(FindSharedLibrary(L"sought.dll", true)), exeFolder / "sought_x64.dll");
+  EXPECT_EQ(FindSharedLibrary(L"sought.dll", true), L"sought_x64.dll");
   EXPECT_EQ(LoadedFrom(), exeFolder);
 }
 

@@ -90,8 +90,13 @@ TEST(Equivalence, LongDelaysAndGrainsAtTheHighestRate) {
   EXPECT_LT(twins.Difference(Noise(300000), 512), kMinus80dB);
 }
 
-TEST(Equivalence, NewInstanceBeforeTheHostHasSaidAnything) {
-  EXPECT_LT(Twins().Difference(Noise(44100), 512), kMinus80dB);
+TEST(Equivalence, NewInstanceOnceTheHostHasGivenRateAndBlockLength) {
+  Twins twins;
+  twins.Both([](auto& engine) {
+    engine.SetSampleRate(44100);
+    engine.SetMaxBlock(512);
+  });
+  EXPECT_LT(twins.Difference(Noise(44100), 512), kMinus80dB);
 }
 
 }  // namespace

@@ -107,11 +107,14 @@ TEST(Parameters, KnobsShowTheGlobalsAndTheShownBank) {
   rig.Engine.AccessParameter(4, 22, kAutomate);
   rig.Engine.AccessParameter(116, 33, kAutomate);
   rig.Engine.AccessParameter(4, 44, PA_SET);
+  rig.Engine.AccessParameter(2, 55, PA_SET);
   EXPECT_EQ(rig.Knobs[1], 11);
   EXPECT_EQ(rig.Knobs[4], 22);
   rig.Engine.ShowBank(7);
   EXPECT_EQ(rig.Knobs[4], 33);
   EXPECT_EQ(rig.EditorCalls, "bank ");
+  // Showing a bank sets only the bank's knobs: a global knob keeps what it showed.
+  EXPECT_EQ(rig.Knobs[2], 0);
 }
 
 TEST(Parameters, AutomatedSendRefreshesTheRoutingOfAnyBank) {

@@ -69,6 +69,14 @@ TEST(Robustness, BadInputSamplesCountAsSilenceAndBuffersMayBeShared) {
     const Audio expected = clean.Render(in);
     poisoned.Engine.RenderEffect(in.data(), in.data(), static_cast<int>(in.size()));
     EXPECT_TRUE(Same(in, expected));
+
+    // An output a few frames on from the input overwrites input that the banks have yet to read,
+    // unless they sum elsewhere.
+    const Audio next = Noise(500, 2);
+    Audio shared(next.size() + 5);
+    std::ranges::copy(next, shared.begin());
+    poisoned.Engine.RenderEffect(shared.data(), shared.data() + 5, static_cast<int>(next.size()));
+    EXPECT_TRUE(Same(Audio(shared.begin() + 5, shared.end()), clean.Render(next)));
   }
 }
 
@@ -94,7 +102,7 @@ TEST(Robustness, RecoversFromRunawayFeedbackAndOverflow) {
 
 TEST(Robustness, NonsenseFromTheHostIsIgnored) {
   EngineRig rig, untouched;
-  for (const float tempo : {0.0f, 0.99f, -120.0f, kNaN, kInfinity}) rig.Engine.SetTempo(tempo);
+  for (const float tempo : {0.0f, -0.0f, -120.0f, kNaN, kInfinity}) rig.Engine.SetTempo(tempo);
   for (const int value : {0, -1, INT_MIN}) {
     rig.Engine.SetSampleRate(value);
     rig.Engine.SetMaxBlock(value);
@@ -103,6 +111,59 @@ TEST(Robustness, NonsenseFromTheHostIsIgnored) {
     EXPECT_EQ(frame.Left, 1);
   }
   EXPECT_TRUE(Same(rig.Render(Noise(20000)), untouched.Render(Noise(20000))));
+}
+
+// Until the host gives the block length the lines have no room for input, so a block is silent;
+// with a block length but no rate yet, it is at least finite.
+TEST(Robustness, SilentUntilTheHostGivesTheBlockLength) {
+  const Audio in = Noise(1000);
+  EngineRig rig{EngineRig::Unprepared{}};
+  EXPECT_EQ(Peak(rig.Render(in)), 0);
+  rig.Engine.SetSampleRate(44100);
+  EXPECT_EQ(Peak(rig.Render(in)), 0);
+
+  EngineRig rateless{EngineRig::Unprepared{}};
+  rateless.Engine.SetMaxBlock(512);
+  rateless.Load(BusyPatch(false));
+  EXPECT_LT(Peak(rateless.Render(in)), kInfinity);
+}
+
+// A long block is one glide: a gain that changes by a little moves evenly across all of it.
+TEST(Robustness, TheLongestBlockIsAsLongAsTheHostSays) {
+  constexpr int kFrames = 1'000'000;
+  EngineRig rig;
+  rig.Engine.SetMaxBlock(kFrames);
+  rig.Set(Dry, 0);
+  rig.Engine.SetDelayMode(0, DelayMode::Off);
+  rig.Settle();
+  rig.Set(OutVolume, 127);
+  const float from = VolumeCurve(128), to = VolumeCurve(127);
+  ASSERT_GT(from - to, 1e-3);
+  const Audio out = rig.Render(Audio(kFrames, {1, 1}));
+  EXPECT_FLOAT_EQ(out[0].Left, from);
+  EXPECT_NEAR(out[kFrames / 2].Left, (from + to) / 2, 1e-6);
+  EXPECT_NEAR(out[kFrames - 1].Left, to, 1e-6);
+}
+
+// A block longer than the host promised goes in pieces of the promised length: taken whole, its
+// input would wrap over itself in a delay line sized for the promise.
+TEST(Robustness, ABlockLongerThanPromisedGoesInPieces) {
+  constexpr int kPromised = 64;
+  EngineRig whole, pieces;
+  for (EngineRig* rig : {&whole, &pieces}) {
+    rig->Engine.SetMaxBlock(kPromised);
+    rig->Engine.SetTempoSync(0, false);
+    rig->Set(Time, 10);  // 115 frames
+    rig->Settle();
+  }
+  const Audio in = Noise(1000);
+  const Audio expected = whole.Render(in);
+  Audio out(in.size());
+  for (std::size_t done = 0; done < in.size(); done += kPromised) {
+    const int length = std::min<int>(kPromised, static_cast<int>(in.size() - done));
+    pieces.Engine.RenderEffect(&in[done], &out[done], length);
+  }
+  EXPECT_TRUE(Same(out, expected));
 }
 
 TEST(Robustness, ExtremeRatesBlocksAndTempi) {
@@ -123,18 +184,22 @@ TEST(Robustness, ExtremeRatesBlocksAndTempi) {
 TEST(Robustness, BankWithoutMemoryIsSilentUntilItsNextChange) {
   EngineRig rig;
   rig.Engine.SetGrain(0, 1, 0);
+  rig.Engine.SetMaxBlock(8192);
   const Audio in = Noise(20000);
-  Audio out(in.size());
+  Audio out(4096);
+  Audio longer(in.size(), {1, 1});
+  rig.Render(out);  // the scratch grows to this
   {
     const ScopedValue limit(heapWatch.LargestGranted, 0);
     rig.Set(Time, 480);
-    rig.Engine.SetMaxBlock(8192);
-    rig.Engine.RenderEffect(in.data(), out.data(), static_cast<int>(in.size()));
+    rig.Engine.RenderEffect(in.data(), out.data(), static_cast<int>(out.size()));
+    // A longer block needs a scratch that cannot grow, and is silent.
+    rig.Engine.RenderEffect(in.data(), longer.data(), static_cast<int>(in.size()));
   }
   EXPECT_EQ(rig.LockDepth, 0);
-  EXPECT_TRUE(Same(out, in));
+  EXPECT_TRUE(Same(out, Audio(in.begin(), in.begin() + 4096)));
+  EXPECT_EQ(Peak(longer), 0);
 
-  // The scratch buffers are still the old ones, too small for the promised block.
   rig.Engine.SetGrain(0, 0, 0);
   rig.Set(Time, 480);
   rig.Settle();
@@ -165,10 +230,18 @@ TEST(Robustness, WithoutSse2OnlyFilteredOrOversampledBlocksAreSilent) {
   EXPECT_EQ(Peak(render()), 0);
 }
 
-TEST(Robustness, RenderingNeitherAllocatesNorLocks) {
+// The scratch grows on the audio thread, once, when a block needs more than any before.
+TEST(Robustness, RenderingNeitherAllocatesNorLocksOnceTheScratchHasGrown) {
   RandomEdits random(3);
   EngineRig rig;
   Audio audio = Noise(2000);
+  rig.Engine.SetOversampling(true);
+  std::size_t grown = heapWatch.Allocations;
+  rig.Engine.RenderEffect(audio.data(), audio.data(), 2000);
+  EXPECT_GT(heapWatch.Allocations, grown);
+  grown = heapWatch.Allocations;
+  rig.Engine.RenderEffect(audio.data(), audio.data(), 2000);
+  EXPECT_EQ(heapWatch.Allocations, grown);
   for (int i = 0; i < 20; ++i) {
     rig.Load(random.WholePatch());
     const auto before = std::pair(heapWatch.Allocations, rig.LockedSections);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -80,6 +81,10 @@ TEST_F(Sound, SyncedTimeFollowsTheTempoAndRoundsHalvesToEven) {
   ExpectEchoes({{14175, {0.5, 0}}}, 17000);
   engine.SetTempo(120);
   ExpectEchoes({{16538, {0.5, 0}}}, 17000);
+  // However slow: a tenth of a tick at half a beat a minute is 44100 × 0.03125 / 0.5 = 2756.25.
+  rig.Set(Time, 1);
+  engine.SetTempo(0.5f);
+  ExpectEchoes({{2756, {0.5, 0}}}, 3000);
 }
 
 TEST_F(Sound, StereoOffsetDelaysOnlyTheFirstEchoOfOneChannel) {
@@ -241,6 +246,38 @@ TEST(GrainWindow, EverySampleIsTheFormula) {
           ASSERT_GE(window[i], 0);
         }
       }
+    }
+  }
+}
+
+// After a period of seconds shrinks to under a frame, bringing the phase back one period at a time
+// would hold the audio thread far longer than a block lasts, and the host would lose the audio.
+TEST(Grain, PhaseComesBackWithinTheBlockAfterThePeriodShrinks) {
+  Grain grain;
+  grain.Set(1e7f, 0);
+  Audio frames(1 << 16);
+  while (grain.GrainPhase() < 9e6) grain.Process(frames);
+  grain.Set(0.6f, 0);
+  Audio block(64);
+  const auto start = std::chrono::steady_clock::now();
+  grain.Process(block);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), 64.0 / 44100) << "as long as the block lasts at 44100 Hz";
+  EXPECT_LT(grain.GrainPhase(), 2);
+}
+
+// A loaded state may hold any shape. Up to ±1233 / 128 the bend fits a float; beyond it would
+// overflow and turn every sample to NaN, so it stops at the largest float and the window stays a
+// window.
+TEST(GrainWindow, ShapesFarBeyondTheKnobsStayFinite) {
+  for (const float shape : {1233 / 128.0f, 1234 / 128.0f, 1e30f}) {
+    for (const float sign : {-1.0f, 1.0f}) {
+      std::vector<float> window(33);
+      BuildGrainWindow(window, sign * shape);
+      for (const float sample : window) {
+        ASSERT_TRUE(std::abs(sample - 0.5f) <= 0.5f + 1e-6f) << sign * shape << ": " << sample;
+      }
+      EXPECT_NEAR(window[16], 1, 1e-6);
     }
   }
 }

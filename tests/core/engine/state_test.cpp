@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/engine/grain.h"
 #include "core/engine/random_edits.h"
 #include "support/engine_rig.h"
 
@@ -82,15 +83,25 @@ TEST(State, ValuesAreConvertedAndBroughtIntoRange) {
   const struct {
     int Version, Offset, Stored, Loaded;
   } cases[] = {
-      {15, ParamAt(124), 144, 1440},  {15, ParamAt(12), INT_MAX, 7680},
-      {17, ParamAt(12), 144, 144},    {16, ParamAt(5), INT_MIN, -160},
-      {16, ParamAt(131), 8, -1},      {16, ParamAt(131), -2, -1},
-      {16, ParamAt(132), 5, 1},       {16, ParamAt(132), -1, 0},
-      {16, BankAt(0), 8, 0},          {16, BankAt(0) + 4, 3, 2},
-      {16, BankAt(0) + 8, -1, 0},     {16, BankAt(0) + 12, -1, 0},
-      {16, BankAt(0) + 17, 4, 1},     {16, BankAt(0) + 17, -1, 1},
-      {16, BankAt(0) + 21, 17, 16},   {16, BankAt(0) + 21, -1, 0},
-      {16, BankAt(0) + 25, 999, 128}, {16, BankAt(0) + 28, 0x02FF8000, 0x01010100},
+      {15, ParamAt(124), 144, 1440},
+      {15, ParamAt(12), INT_MAX, 7680},
+      {17, ParamAt(12), 144, 144},
+      {16, ParamAt(5), INT_MIN, -160},
+      {16, ParamAt(132), 5, 1},
+      {16, ParamAt(132), -1, 0},
+      {16, BankAt(0), 8, 0},
+      {16, BankAt(0) + 4, 3, 2},
+      {16, BankAt(0) + 8, -1, 0},
+      {16, BankAt(0) + 12, -1, 0},
+      // The solo, the delay mode, the grain and the switches are kept as they came.
+      {16, ParamAt(131), 8, 8},
+      {16, ParamAt(131), -2, -2},
+      {16, BankAt(0) + 17, 4, 4},
+      {16, BankAt(0) + 17, -1, -1},
+      {16, BankAt(0) + 21, 17, 17},
+      {16, BankAt(0) + 21, -1, -1},
+      {16, BankAt(0) + 25, 999, 999},
+      {16, BankAt(0) + 28, 0x02FF8000, 0x02FF8000},
   };
   for (const auto& [version, offset, stored, loaded] : cases) {
     EngineRig rig;
@@ -98,6 +109,46 @@ TEST(State, ValuesAreConvertedAndBroughtIntoRange) {
         rig.Engine.LoadState(With(With(rig.Engine.SaveState(), 0, version), offset, stored)));
     EXPECT_EQ(Word(rig.Engine.SaveState(), offset), loaded) << "offset " << offset;
   }
+}
+
+// What the editor never sets acts as it came: a solo that names no bank mutes every bank, an
+// unknown delay mode runs like NORM, a division beyond 16 cuts shorter grains and one below 1 none,
+// and a switch byte other than 0 is on.
+TEST(State, LoadedValuesBeyondTheEditorsActAsTheyCome) {
+  const auto render = [](const StateRecord& record, const Audio& in = Impulse(20000)) {
+    EngineRig rig;
+    EXPECT_TRUE(rig.Engine.LoadState(record));
+    rig.Settle();
+    return rig.Render(in);
+  };
+  const auto same = [](const Audio& a, const Audio& b) {
+    return std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+  };
+  Patch patch = InitialPatch();
+  const StateRecord initial = EncodeState(patch);
+  const Audio echoing = render(initial);
+  patch.Banks[0].Enabled = 0;
+  const Audio dryOnly = render(EncodeState(patch));
+  EXPECT_FALSE(same(echoing, dryOnly));
+  EXPECT_TRUE(same(render(With(initial, ParamAt(131), 8)), dryOnly));
+  EXPECT_TRUE(same(render(With(initial, ParamAt(131), -2)), dryOnly));
+  EXPECT_TRUE(same(render(With(initial, BankAt(0) + 17, 4)), echoing));
+  patch.Banks[0] = {.Enabled = 1, .FirstEcho = 1};
+  EXPECT_TRUE(same(render(With(initial, BankAt(0) + 28, 0x02FF8000)), render(EncodeState(patch))));
+
+  // Three steps at 140 beats a minute are 14175 frames, and a seventeenth of that is 834 rounded.
+  // The bank passes its input on undelayed, beside the dry signal.
+  const Audio steady(2000, {1, 1});
+  patch.Banks[0] = {.FbMode = DelayMode::Off, .Enabled = 1};
+  const Audio ungrained = render(EncodeState(patch), steady);
+  patch.Banks[0].GrainDivision = -1;
+  EXPECT_TRUE(same(render(EncodeState(patch), steady), ungrained));
+  patch.Banks[0].GrainDivision = 17;
+  const Audio grains = render(EncodeState(patch), steady);
+  std::vector<float> window(834);
+  BuildGrainWindow(window, 0);
+  for (std::size_t i = 0; i < window.size(); ++i) ASSERT_FLOAT_EQ(grains[i].Left, 1 + window[i]);
+  ASSERT_FLOAT_EQ(grains[834].Left, 1 + window[0]);
 }
 
 // The line has the same total size before and after: 500 ms either of offset or of time.

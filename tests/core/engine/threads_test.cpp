@@ -14,6 +14,11 @@ struct MutexHost final : ProcessingLock, EngineEditor {
   std::recursive_mutex Mutex;
   DelayEngine Engine{*this, *this};
 
+  MutexHost() {
+    Engine.SetSampleRate(44100);
+    Engine.SetMaxBlock(64);
+  }
+
   void LockProcessing() override { Mutex.lock(); }
   void UnlockProcessing() override { Mutex.unlock(); }
 

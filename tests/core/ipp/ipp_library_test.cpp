@@ -120,6 +120,12 @@ TEST_F(IppLibrary, ASparseOneBindsWhatItHasUnderEitherName) {
   FARPROC entry = nullptr;
   EXPECT_FALSE(BindIppFunction(entry, "ippsSet_32s", true));
   EXPECT_FALSE(GetIppModule());
+  // The library is gone while the process goes on: a call through an entry that it had filled
+  // would jump into freed code.
+  std::array<std::uint8_t, 2> bytes{1, 1};
+  FillZero(bytes.data(), bytes.size());
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 2>{}));
+  EXPECT_EQ(IppFunctionTable.ippsZero_8u(bytes.data(), 1), ippStsErr);
 }
 
 TEST_F(IppLibrary, WithoutOneNothingIsBoundOrReported) {
