@@ -406,6 +406,23 @@ TEST_F(VectorPanel, ABorderWidthThatStaysRepaintsNothing) {
   EXPECT_EQ(stage.PendingArea(), (TRect{18, 18, 222, 122}));
 }
 
+// The metrics come with the parent, unannounced: a panel made at one line width and sized on a
+// denser parent draws its border in that parent's line, all of it inside what it covers.
+TEST(VectorPanelBorder, TakesTheLineOfTheParentItIsSizedOn) {
+  ControlStage stage(300, 200);
+  stage.SetScale(4);  // where the thin line is two pixels wide
+  auto& panel = stage.Add<TVectorPanel>();
+  panel.SetColor(TColor{0x806040});
+  panel.SetStyle(psSober);
+  panel.SetParent(&stage);
+  panel.SetBoundsRect(TRect::Sized(20, 20, 200, 100));
+  EXPECT_EQ(panel.GetRect_Outside(), (TRect{-2, -2, 202, 102}));
+  const auto picture = stage.Render();
+  const TColor border = ColorAt(*picture, 19, 70);
+  EXPECT_NE(border, ControlStage::kBackColor);
+  EXPECT_EQ(ColorAt(*picture, 18, 70), border);
+}
+
 // A tab that moves up over the border changes what the panel covers.
 TEST_F(VectorPanel, ANewCaptionTopMakesThePaintListStale) {
   EnsurePaintList(stage);
@@ -424,6 +441,21 @@ TEST_F(VectorPanel, LoadsWithItsOwnFontAndRescalesInOneResize) {
   panel.OnResize = [&](TComponent&) { ++resizes; };
   stage.SetScale(2);
   EXPECT_EQ(resizes, 1);
+}
+
+// Children that stay put leave the positions to the panel's own painting: a rescale scales them,
+// in the scrollers too, which would otherwise hand back the old ones.
+TEST_F(VectorPanel, ARescaleScalesThePositionsOfContentThatStaysPut) {
+  panel.SetScrollOptions({});
+  panel.SetHMax(400);
+  panel.SetVMax(300);
+  panel.SetHPos(60);
+  panel.SetVPos(30);
+  stage.SetScale(2);
+  EXPECT_EQ((TPoint{panel.HPos(), panel.VPos()}), (TPoint{120, 60}));
+  EXPECT_EQ(
+      (TPoint{panel.HScroller()->GetShownIntPosition(), panel.VScroller()->GetShownIntPosition()}),
+      (TPoint{120, 60}));
 }
 
 TEST_F(VectorPanel, CanLeaveTheFocusAndTheKeysToItsParent) {
