@@ -127,7 +127,8 @@ struct Prelude {
   Header Info;
   Image Shape;
   bool Compressed = false;
-  std::size_t Gap = 0;  // bytes to skip before the pixels
+  std::size_t DataBytes = 0;  // of the runs, or of the rows
+  std::size_t Gap = 0;        // bytes to skip before the pixels
 };
 
 // `pixelsAt` is the file header's claim. Writers get it wrong, so it counts only where it leaves a
@@ -147,10 +148,10 @@ Prelude ReadPrelude(ByteReader& reader, std::size_t pixelsAt) {
   image.Palette = ReadPalette(reader, header);
 
   prelude.Compressed = header.Method == Compression::Rle8 || header.Method == Compression::Rle4;
-  const std::size_t dataBytes = prelude.Compressed ? header.CompressedBytes : image.ByteCount();
+  prelude.DataBytes = prelude.Compressed ? header.CompressedBytes : image.ByteCount();
   const std::size_t gap = pixelsAt - std::min(pixelsAt, reader.Position());
   // Followed over a gap: read straight on, the gap's bytes would come out as the first pixels.
-  if (gap + dataBytes <= reader.Remaining()) prelude.Gap = gap;
+  if (gap + prelude.DataBytes <= reader.Remaining()) prelude.Gap = gap;
   return prelude;
 }
 
@@ -159,10 +160,9 @@ DecodedBmp Decode(ByteReader& reader, std::size_t pixelsAt) {
   reader.Skip(prelude.Gap);
   Image& image = prelude.Shape;
   const bool compressed = prelude.Compressed;
-  const std::size_t dataBytes = compressed ? prelude.Info.CompressedBytes : image.ByteCount();
 
   if (compressed) {
-    const ByteView runs = reader.Take(dataBytes);
+    const ByteView runs = reader.Take(prelude.DataBytes);
     CheckRleSize(image, runs.size());
     image.Pixels.assign(runs.begin(), runs.end());
   } else {
